@@ -1,13 +1,34 @@
 #include "bitmap.h"
 
+#include <png.h>
+
 #include <algorithm>
-#include <cstdint>
 #include <stdexcept>
+#include <vector>
 
 namespace quorvane {
+namespace {
+
+/// PNG stores colours that are not multiplied by their alpha.
+std::vector<png_byte> straightRgba(std::span<const Pixel> palette) {
+  std::vector<png_byte> bytes;
+  for (const Pixel pixel : palette) {
+    const Pixel alpha = pixel >> 24;
+    for (const int shift : {16, 8, 0}) {
+      const Pixel channel = pixel >> shift & 0xff;
+      bytes.push_back(static_cast<png_byte>(alpha == 0 ? 0 : (channel * 255 + alpha / 2) / alpha));
+    }
+    bytes.push_back(static_cast<png_byte>(alpha));
+  }
+  return bytes;
+}
+
+}  // namespace
 
 Bitmap::Bitmap(int width, int height)
-    : surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height),
+    : width_(width),
+      height_(height),
+      surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height),
                cairo_surface_destroy),
       context_(cairo_create(surface_.get()), cairo_destroy) {}
 
@@ -17,19 +38,11 @@ void Bitmap::paste(const Bitmap& other, int x, int y) {
 }
 
 PixelBox Bitmap::inkBox() const {
-  cairo_surface_t* surface = surface_.get();
-  cairo_surface_flush(surface);
-  const int width = cairo_image_surface_get_width(surface);
-  const int height = cairo_image_surface_get_height(surface);
-  const int stride = cairo_image_surface_get_stride(surface);
-  const unsigned char* data = cairo_image_surface_get_data(surface);
-
-  PixelBox box{.left = width, .top = height};
-  for (int y = 0; y < height; ++y) {
-    const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
-    for (int x = 0; x < width; ++x) {
-      // Colours are premultiplied, so a transparent pixel is all zeros.
-      if (row[x] == 0) continue;
+  const std::span<const Pixel> all = pixels();
+  PixelBox box{.left = width_, .top = height_};
+  for (int y = 0; y < height_; ++y) {
+    for (int x = 0; x < width_; ++x) {
+      if (all[y * width_ + x] == 0) continue;
       box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1), y + 1};
     }
   }
@@ -37,10 +50,25 @@ PixelBox Bitmap::inkBox() const {
 }
 
 void Bitmap::writePng(const std::filesystem::path& file) const {
-  const cairo_status_t status = cairo_surface_write_to_png(surface_.get(), file.c_str());
-  if (status != CAIRO_STATUS_SUCCESS) {
-    throw std::runtime_error(file.string() + ": " + cairo_status_to_string(status));
+  const IndexedPixels indexed = reduceToPalette(pixels());
+  const std::vector<png_byte> colours = straightRgba(indexed.palette);
+
+  png_image image{.version = PNG_IMAGE_VERSION,
+                  .width = static_cast<png_uint_32>(width_),
+                  .height = static_cast<png_uint_32>(height_),
+                  .format = PNG_FORMAT_RGBA_COLORMAP,
+                  .colormap_entries = static_cast<png_uint_32>(indexed.palette.size())};
+  if (!png_image_write_to_file(&image, file.c_str(), false, indexed.indices.data(), width_,
+                               colours.data())) {
+    throw std::runtime_error(file.string() + ": " + image.message);
   }
+}
+
+std::span<const Pixel> Bitmap::pixels() const {
+  cairo_surface_flush(surface_.get());
+  // Cairo pads a row to four bytes, which with four bytes to a pixel is no padding at all.
+  return {reinterpret_cast<const Pixel*>(cairo_image_surface_get_data(surface_.get())),
+          static_cast<std::size_t>(width_ * height_)};
 }
 
 }  // namespace quorvane

@@ -5,6 +5,9 @@
 
 #include <filesystem>
 #include <memory>
+#include <span>
+
+#include "palette.h"
 
 namespace quorvane {
 
@@ -28,9 +31,14 @@ class Bitmap {
   /// The box around every pixel that is not wholly transparent; inside out if there is none.
   PixelBox inkBox() const;
 
+  /// With a palette, since phones download these files.
   void writePng(const std::filesystem::path& file) const;
 
  private:
+  std::span<const Pixel> pixels() const;
+
+  int width_;
+  int height_;
   std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface_;
   std::unique_ptr<cairo_t, decltype(&cairo_destroy)> context_;
 };
