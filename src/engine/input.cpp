@@ -1,0 +1,121 @@
+#include "engine/input.h"
+
+#include <algorithm>
+
+namespace quorvane {
+namespace {
+
+// Distances are fractions of the screen's shorter side.
+constexpr double dragDistance = 0.025;
+constexpr double doubleTapDistance = 0.08;
+constexpr double doubleTapTime = 300;
+
+/// Offers an event to each node and then to the groups above it, to none of them twice, and returns
+/// the one that handled it.
+template <class Event>
+Node* offer(const std::vector<Node*>& nodes, const Event& event) {
+  std::vector<Ref<Node>> path;
+  for (Node* first : nodes) {
+    for (Node* node = first; node; node = node->parent()) {
+      const auto isThis = [node](const Ref<Node>& other) { return other.get() == node; };
+      if (std::none_of(path.begin(), path.end(), isThis)) path.emplace_back(*node);
+    }
+  }
+  for (const Ref<Node>& step : path) {
+    if (Node* node = step.get(); node && node->dispatch(event)) return node;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void Input::touch(TouchPhase phase, int id, Point position) {
+  if (phase == TouchPhase::began) {
+    begin(id, position);
+    return;
+  }
+  const auto found = touches_.find(id);
+  if (found == touches_.end()) return;
+
+  Touch& touch = found->second;
+  touch.position = position;
+  touch.dragged |= distance(position, touch.start) > dragDistance * shorterSide();
+  if (phase != TouchPhase::moved) {
+    finish(id, phase);
+  } else if (touch.focus) {
+    offer({touch.focus.get()}, eventFor(phase, id, touch));
+  }
+}
+
+void Input::wheel(const WheelEvent& event) {
+  if (!blocked_) offer(stage_.hitsAt(event.position), event);
+}
+
+void Input::cancelTouches() {
+  while (!touches_.empty()) finish(touches_.begin()->first, TouchPhase::cancelled);
+}
+
+void Input::cancelStaleTouches() {
+  std::vector<int> stale;
+  for (const auto& [id, touch] : touches_) {
+    const auto isGone = [](const Ref<Node>& node) { return !node || !node->isShown(); };
+    if (std::any_of(touch.holders.begin(), touch.holders.end(), isGone)) stale.push_back(id);
+  }
+  for (const int id : stale) finish(id, TouchPhase::cancelled);
+}
+
+void Input::begin(int id, Point position) {
+  finish(id, TouchPhase::cancelled);  // In case the host lost the end of this finger's last touch.
+  if (blocked_ || (!multiTouch_ && !touches_.empty())) return;
+
+  const Touch& touch = touches_[id] = {.start = position, .position = position};
+  for (auto& [otherId, other] : touches_) other.hadCompany |= touches_.size() > 1;
+
+  Node* handler = offer(stage_.hitsAt(position), eventFor(TouchPhase::began, id, touch));
+  const auto found = touches_.find(id);
+  if (!handler || found == touches_.end()) return;
+  // The handler counts as a holder even if it has already passed the focus on.
+  Node* heir = found->second.focus.get();
+  focus(id, *handler);
+  if (heir) found->second.focus = *heir;
+}
+
+void Input::finish(int id, TouchPhase phase) {
+  const auto entry = touches_.extract(id);
+  if (entry.empty()) return;
+  const Touch& touch = entry.mapped();
+  if (touch.focus) offer({touch.focus.get()}, eventFor(phase, id, touch));
+  if (phase == TouchPhase::ended && !touch.dragged && !touch.hadCompany) tap(touch.position);
+}
+
+void Input::tap(Point position) {
+  if (blocked_) return;
+  const bool isSecond =
+      firstTap_ && clock_.now() - firstTap_->time <= doubleTapTime &&
+      distance(position, firstTap_->position) <= doubleTapDistance * shorterSide();
+  firstTap_ = isSecond ? std::nullopt : std::optional(Tap{position, clock_.now()});
+  offer(stage_.hitsAt(position), TapEvent{position, isSecond ? 2 : 1});
+}
+
+void Input::focus(int id, Node& node) {
+  const auto found = touches_.find(id);
+  if (found == touches_.end()) return;
+  found->second.focus = node;
+  if (node.isShown()) found->second.holders.emplace_back(node);
+}
+
+TouchEvent Input::eventFor(TouchPhase phase, int id, const Touch& touch) {
+  return {.phase = phase,
+          .id = id,
+          .position = touch.position,
+          .start = touch.start,
+          .dragged = touch.dragged,
+          .time = clock_.now(),
+          .handFocusTo = [this, id](Node& node) { focus(id, node); }};
+}
+
+double Input::shorterSide() const {
+  return std::min(stage_.contentSize().width, stage_.contentSize().height);
+}
+
+}  // namespace quorvane

@@ -1,0 +1,52 @@
+// What listeners hear of fingers, the mouse and keys. Positions are in content units.
+#pragma once
+
+#include <functional>
+
+#include "engine/geometry.h"
+
+namespace quorvane {
+
+class Node;
+
+enum class TouchPhase { began, moved, ended, cancelled };
+
+struct TouchEvent {
+  TouchPhase phase;
+  /// The same for every event of one finger's stay on the screen.
+  int id;
+  Point position;
+  Point start;
+  /// The finger has been too far from its start for this to be a tap.
+  bool dragged;
+  double time;
+  /// Sends the rest of this touch to another node.
+  std::function<void(Node&)> handFocusTo;
+
+  bool isOver() const { return phase == TouchPhase::ended || phase == TouchPhase::cancelled; }
+};
+
+struct TapEvent {
+  Point position;
+  /// 2 for the second tap of a double tap, else 1.
+  int count;
+};
+
+struct WheelEvent {
+  Point position;
+  /// How far to scroll towards the end of a list.
+  double distance;
+};
+
+enum class Key { back, b, other };
+enum class KeyPhase { down, up };
+
+/// Sent on the event bus.
+struct KeyEvent {
+  Key key;
+  KeyPhase phase;
+  /// A listener sets this to keep the platform from acting on the key.
+  mutable bool handled = false;
+};
+
+}  // namespace quorvane
