@@ -1,0 +1,34 @@
+// The user's progress: all that the app keeps from one start to the next.
+#pragma once
+
+#include <set>
+
+#include "common/data.h"
+
+namespace quorvane {
+
+/// Nothing in the record is ever taken back. Whoever sets something calls `save` at once.
+class AppData {
+ public:
+  static constexpr const char* fileName = "appData.json";
+
+  /// Reads the record, keeping whatever of it is sound. Without one, saves that of a first start.
+  explicit AppData(const Data& data);
+
+  /// If this fails the record still holds for the rest of this run of the app.
+  bool save() const;
+
+  bool quoteShown = false;
+  bool termsAgreed = false;
+  bool helpShown = false;
+  bool firstSimDone = false;
+  /// The numbers of the open puzzles.
+  std::set<int> levelUnlockedData = {1};
+  /// Kept in the file, but no chapter is ever locked.
+  std::set<int> chapterUnlockedData = {1};
+
+ private:
+  const Data& data_;
+};
+
+}  // namespace quorvane
