@@ -1,0 +1,66 @@
+// The graph panel along the bottom of the screen: population and tree capacity over time, one at a
+// time under two tabs, the current run against the baseline.
+#pragma once
+
+#include <array>
+
+#include "view/plot_group.h"
+
+namespace quorvane {
+
+enum class PlotKey { populationPlotGroup, resourceCapacityPlotGroup };
+
+class GraphManager {
+ public:
+  explicit GraphManager(const Context& context);
+
+  /// Slides the panel up in front of everything, without changing its visibility.
+  void show();
+  /// Slides the panel down, and makes it visible once it is off the screen.
+  void hide();
+  void toggleVisibility(bool visible) { graphGroup_.setVisible(visible); }
+
+  /// From the end of a slide up until a hide begins.
+  bool graphShown() const { return graphShown_; }
+  bool isUpOrRising() const { return upOrRising_; }
+  double boundaryHeight() const { return boundaryHeight_; }
+
+  void showThisPlot(PlotKey key);
+
+  void takeBaselineData(RunData baseline);
+  void drawBaselinePlot();
+  void showBaseline() { setBaselineVisible(true); }
+  void hideBaseline() { setBaselineVisible(false); }
+  /// Gives the baseline the run's colours, until it is reset or redrawn.
+  void colorBaselinePlot();
+  void resetBaselinePlotColor();
+
+  /// Also redraws the baseline, since the scales may have changed.
+  void takeRunData(RunData run);
+  void drawRunPlotAtTime(const std::string& timeText);
+  void removeRunPlot();
+
+  bool inStory = false;
+
+ private:
+  void addTab(PlotKey key, const char* text);
+  void addAxes(const Box& axes);
+  void rescale();
+  void setBaselineVisible(bool visible);
+
+  const Context& context_;
+  double boundaryHeight_;
+  Group& graphGroup_;
+  std::array<Group*, 2> tabs_{};
+  std::array<PlotGroup*, 2> plotGroups_{};
+  /// Covers the panel's outline under the active tab, so that the two read as one piece.
+  Rectangle* joiningStrip_;
+  RunData baselineData_;
+  RunData runData_;
+  bool graphShown_ = false;
+  bool upOrRising_ = false;
+  /// A rise only counts when it ends if no hide has come since it began.
+  int hideCount_ = 0;
+};
+
+}  // namespace quorvane

@@ -1,0 +1,48 @@
+// The information panel, which slides up to explain a tapped element and leaves again by itself.
+#pragma once
+
+#include "common/context.h"
+#include "engine/text.h"
+#include "view/diagram.h"
+#include "view/plot_picture.h"
+
+namespace quorvane {
+
+/// Sends `OnTapInfoEvent`. Every operation is safe in every state.
+class OnTapManager {
+ public:
+  explicit OnTapManager(const Context& context);
+
+  void fill(const OnTapInfo& info);
+  void show();
+  void hide();
+  void hideIfShown();
+
+  /// Once for each showing, cuts the time that the panel has left to a few seconds.
+  void hideFaster();
+
+  /// From the end of the slide up until a hide begins.
+  bool infoShown() const { return infoShown_; }
+
+ private:
+  void hideAfter(double time);
+  void openPlot();
+  void closePlot();
+
+  const Context& context_;
+  double height_;
+  Group& onTapGroup_;
+  Text* titleText_;
+  Text* eqnText_;
+  Text* infoText_;
+  Text* showHideText_;
+  std::string plotImageKey_;
+  Ref<PlotPicture> graphPlot_;
+  Transitions::Id slide_{};
+  Timer hideTimer_;
+  bool infoShown_ = false;
+  bool hideFasterOn_ = false;
+  bool leaving_ = false;
+};
+
+}  // namespace quorvane

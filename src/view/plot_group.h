@@ -1,0 +1,49 @@
+// One plot of the graph panel: a variable over time, dot by dot, for the baseline and for the run.
+#pragma once
+
+#include "common/context.h"
+#include "engine/text.h"
+#include "sim/pop_dyn.h"
+#include "sim/run_table.h"
+
+namespace quorvane {
+
+/// The group's origin is that of the axes.
+class PlotGroup final : public Group {
+ public:
+  struct Options {
+    VariableKey varKey;
+    const char* yAxisLabel;
+    Color color;
+  };
+
+  /// `axes` is the box that the two axes span.
+  PlotGroup(Group& parent, const Context& context, const Options& options, const Box& axes);
+
+  /// Fits the y axis to both tables, of which the run may be missing. Dots already drawn stay put.
+  void rescale(const RunTable& baseline, const RunTable* run);
+
+  void drawBaseline(const RunTable& baseline);
+  void setBaselineVisible(bool visible) { baselinePlot_.setVisible(visible); }
+  void setBaselineColored(bool colored);
+
+  void addRunDot(const RunTable& run, const std::string& timeText);
+  void removeRunPlot() { runPlot_.removeChildren(); }
+
+ private:
+  void addDot(Group& dots, RunTable::Sample sample, Color color) const;
+
+  const Context& context_;
+  Options options_;
+  Size axes_;
+  Timeline timeline_;
+  double maxValue_ = 1;
+  Text& yMaxLabel_;
+  Group& baselinePlot_;
+  Group& runPlot_;
+};
+
+/// The style of the labels along both axes.
+TextStyle axisLabelStyle(const ScaleManager& scale);
+
+}  // namespace quorvane

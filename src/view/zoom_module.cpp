@@ -1,0 +1,129 @@
+#include "view/zoom_module.h"
+
+#include <algorithm>
+
+#include "sim/number_text.h"
+
+namespace quorvane {
+namespace {
+
+constexpr double maxZoomValue = 7;
+/// How far the thing can be panned, in screens, at twice the reference scale.
+constexpr double panReach = 0.7;
+constexpr double firstZoomStep = 1.7;
+constexpr double secondZoomStep = 3;
+constexpr double zoomStepTime = 300;
+
+}  // namespace
+
+void ZoomModule::setZoomSensor(Node& sensor) {
+  sensor.onTouch([this](const TouchEvent& event) {
+    if (sensorOn_) handleTouchEvent(event);
+    return sensorOn_;
+  });
+  sensor.onTap([this](const TapEvent& tap) {
+    if (sensorOn_) handleTapEvent(tap);
+    return sensorOn_;
+  });
+}
+
+void ZoomModule::setZoomThing(Node& thing, std::function<void()> updateAlpha) {
+  theThing_ = &thing;
+  updateAlpha_ = std::move(updateAlpha);
+  refPosition_ = thing.position();
+  refZoomValue_ = thing.xScale();
+  updateAlpha_();
+}
+
+void ZoomModule::setReferenceValues(double y, double scale) {
+  refPosition_.y = y;
+  refZoomValue_ = scale;
+}
+
+void ZoomModule::toggleSensor(bool on) {
+  sensorOn_ = on;
+  touches_.clear();
+}
+
+/// A mouse is a single finger that never zooms.
+void ZoomModule::handleTouchEvent(const TouchEvent& event) {
+  if (event.phase == TouchPhase::cancelled) {
+    touches_.clear();
+  } else if (event.phase == TouchPhase::ended) {
+    touches_.erase(event.id);
+  } else if (event.phase == TouchPhase::began || !touches_.contains(event.id)) {
+    touches_[event.id] = event.position;
+    if (event.phase == TouchPhase::began && onTapManager_.infoShown()) onTapManager_.hideFaster();
+  } else if (touches_[event.id] != event.position) {
+    // Both measures are taken of the same fingers before and after, so that nothing jumps when a
+    // finger has come or gone.
+    const Point oldCentroid = centroid();
+    const double oldSum = distanceSum();
+    touches_[event.id] = event.position;
+    pan(centroid() - oldCentroid);
+    if (oldSum > 0 && distanceSum() > 0) zoom(distanceSum() / oldSum, centroid());
+  }
+}
+
+void ZoomModule::handleTapEvent(const TapEvent& tap) {
+  if (context_.isChromeBuild && tap.count == 2) handleDoubleTapEvent(tap);
+  onTapManager_.hideIfShown();
+}
+
+void ZoomModule::handleDoubleTapEvent(const TapEvent& tap) {
+  const Point center = {content_.width / 2, content_.height / 2};
+  const double now = roundTo(theThing_->xScale(), 3);
+  double scale = roundTo(refZoomValue_, 3);
+  Point position = refPosition_;
+  if (now < firstZoomStep) {
+    scale = firstZoomStep;
+    position = center + (center - tap.position) * scale;
+  } else if (now < secondZoomStep) {
+    scale = secondZoomStep;
+    position = center + (theThing_->position() - tap.position) * (scale / now);
+  }
+  context_.engine.transitions.to(*theThing_, {.time = zoomStepTime,
+                                              .x = position.x,
+                                              .y = position.y,
+                                              .scale = scale,
+                                              .easing = Easing::inOut,
+                                              .onFrame = updateAlpha_});
+}
+
+/// The further the thing is zoomed in, the further it may leave the reference position.
+void ZoomModule::pan(Point step) {
+  const double zoomedIn = std::max(0.0, (theThing_->xScale() - refZoomValue_) / refZoomValue_);
+  const Size reach = content_ * (panReach * zoomedIn);
+  const Point offset = theThing_->position() + step - refPosition_;
+  theThing_->setPosition(refPosition_ + Point{std::clamp(offset.x, -reach.width, reach.width),
+                                              std::clamp(offset.y, -reach.height, reach.height)});
+}
+
+void ZoomModule::zoom(double ratio, Point about) {
+  const double oldScale = theThing_->xScale();
+  const double scale = std::clamp(oldScale * ratio, refZoomValue_, maxZoomValue);
+  theThing_->setScale(scale);
+  if (scale >= oldScale) {
+    pan((theThing_->position() - about) * (scale / oldScale - 1));
+  } else {
+    // Heads for the reference position, to arrive there just as the scale reaches the reference.
+    const double remaining = (scale - refZoomValue_) / (oldScale - refZoomValue_);
+    theThing_->setPosition(refPosition_ + (theThing_->position() - refPosition_) * remaining);
+  }
+  updateAlpha_();
+}
+
+Point ZoomModule::centroid() const {
+  Point sum;
+  for (const auto& [id, position] : touches_) sum = sum + position;
+  return sum * (1.0 / static_cast<double>(touches_.size()));
+}
+
+double ZoomModule::distanceSum() const {
+  const Point center = centroid();
+  double sum = 0;
+  for (const auto& [id, position] : touches_) sum += distance(position, center);
+  return sum;
+}
+
+}  // namespace quorvane

@@ -1,0 +1,55 @@
+// Lets the user zoom and pan the model picture: by pinch and drag with fingers, and by double click
+// and drag with a mouse.
+#pragma once
+
+#include <functional>
+#include <map>
+
+#include "common/context.h"
+#include "view/on_tap_manager.h"
+
+namespace quorvane {
+
+class ZoomModule {
+ public:
+  ZoomModule(const Context& context, OnTapManager& onTapManager)
+      : context_(context), onTapManager_(onTapManager) {}
+
+  /// The node that receives the touches.
+  void setZoomSensor(Node& sensor);
+
+  /// The node that is moved. Where it now stands becomes the reference. `updateAlpha` is called
+  /// now and after every change of its scale.
+  void setZoomThing(Node& thing, std::function<void()> updateAlpha);
+  void setContentDimensions(Size content) { content_ = content; }
+
+  /// The reference is where the thing rests, and its scale is the smallest zoom.
+  void setReferenceValues(double y, double scale);
+
+  /// Whether the sensor's touches and taps do anything.
+  void toggleSensor(bool on);
+
+  /// Zooms in, further in, and home again: one step for each double click.
+  void handleDoubleTapEvent(const TapEvent& tap);
+
+ private:
+  void handleTouchEvent(const TouchEvent& event);
+  void handleTapEvent(const TapEvent& tap);
+  void pan(Point step);
+  void zoom(double ratio, Point about);
+  Point centroid() const;
+  double distanceSum() const;
+
+  const Context& context_;
+  OnTapManager& onTapManager_;
+  Node* theThing_ = nullptr;
+  std::function<void()> updateAlpha_;
+  Size content_;
+  Point refPosition_;
+  double refZoomValue_ = 1;
+  bool sensorOn_ = false;
+  /// The fingers on the sensor, by touch id.
+  std::map<int, Point> touches_;
+};
+
+}  // namespace quorvane
