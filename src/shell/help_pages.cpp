@@ -1,0 +1,150 @@
+#include "common/scene_names.h"
+#include "common/text_module.h"
+#include "shell/shell.h"
+
+namespace quorvane {
+namespace {
+
+constexpr int pageCount = 4;
+
+/// A line from an icon of the control bar to the text that names it.
+enum class Leader {
+  none,
+  /// From under an icon of the top row straight down to the text.
+  down,
+  /// From under an icon of the top row down, then left to the text.
+  downAndLeft,
+  /// From beside an icon of the bottom row across, then up to the text.
+  acrossAndUp,
+};
+
+/// Places and widths are fractions of the screen.
+struct Callout {
+  int page;
+  const char* text;
+  /// What the Chromebook build says instead; an empty text leaves the callout out.
+  const char* chromeText = nullptr;
+  double width;
+  double x;
+  double y;
+  /// The share of the text's width that lies left of `x`.
+  double anchorX = 0.5;
+  Leader leader = Leader::none;
+  double leaderX = 0;
+  /// Where a leader that turns left ends, in widths of the text from `x`.
+  double leaderEnd = 0;
+};
+
+constexpr Callout callouts[] = {
+    // clang-format off
+    {.page = 1, .text = "Play/Pause the Sim", .width = 0.3, .x = 0.25, .y = 0.3,
+     .leader = Leader::downAndLeft, .leaderX = 0.5, .leaderEnd = 0.6},
+    {.page = 1, .text = "Reset the Sim", .width = 0.3, .x = 0.65, .y = 0.5,
+     .leader = Leader::down, .leaderX = 0.65},
+
+    {.page = 2, .text = "Show/Hide the Graphs", .width = 0.4, .x = 0.4, .y = 0.5, .anchorX = 0.3,
+     .leader = Leader::acrossAndUp, .leaderX = 0.15},
+    {.page = 2, .text = "Take a Screenshot", .chromeText = "", .width = 0.4, .x = 0.7, .y = 0.75,
+     .leader = Leader::acrossAndUp, .leaderX = 0.8},
+    {.page = 2, .text = "Slider Panel", .width = 0.4, .x = 0.5, .y = 0.25,
+     .leader = Leader::downAndLeft, .leaderX = 0.9, .leaderEnd = 0.5},
+
+    {.page = 3, .text = "Pinch to zoom in and out of the model...",
+     .chromeText = "Double-click to zoom in and out of the model...",
+     .width = 0.8, .x = 0.5, .y = 0.35},
+
+    {.page = 4, .text = "...and tap on the images to see the equations under the hood.",
+     .chromeText = "...and click on the images to see the equations under the hood.",
+     .width = 0.8, .x = 0.5, .y = 0.3},
+    // clang-format on
+};
+
+std::vector<Point> leaderPoints(const ScaleManager& scale, const Callout& callout,
+                                const Text& text) {
+  const double x = scale.w(callout.leaderX);
+  const Point underTopRow = {x, 2 * scale.topRow()};
+  const double clearance = 0.7 * text.height();
+  switch (callout.leader) {
+    case Leader::down:
+      return {underTopRow, {x, text.y() - clearance}};
+    case Leader::downAndLeft:
+      return {underTopRow, {x, text.y()}, {text.x() + callout.leaderEnd * text.width(), text.y()}};
+    case Leader::acrossAndUp:
+      return {
+          {x, scale.bottomRow()}, {text.x(), scale.bottomRow()}, {text.x(), text.y() + clearance}};
+    case Leader::none:
+      break;
+  }
+  return {};
+}
+
+/// An overlay on the model screen. "Got it!" on the last page is the only way out.
+class HelpPage final : public Scene {
+ public:
+  HelpPage(Group& view, const Context& context, SimController* simController, int page)
+      : context_(context), simController_(*simController), page_(page) {
+    const ScaleManager& scale = context.scale;
+    addBackdrop(scale, view, 0.8);
+    for (const Callout& callout : callouts) {
+      if (callout.page == page) addCallout(view, callout);
+    }
+
+    const auto addTurn = [&](Direction direction, int target) {
+      addChevron(context, view, sprite::whiteChevron, direction, [&context, target] {
+        context.engine.scenes.showOverlay(sceneName::helpPage(target));
+      });
+    };
+    if (page > 1) addTurn(Direction::previous, page - 1);
+    if (page < pageCount) {
+      addTurn(Direction::next, page + 1);
+    } else {
+      auto& gotIt = view.add<Text>("Got it!", scale.at(0.5, 0.8),
+                                   TextStyle{Font::robotoCondensed, scale.wa(0.08), white});
+      textModule::underline(gotIt, white, scale.wa(0.01));
+      Button(gotIt, [this] { finish(); });
+    }
+  }
+
+  void willShow(const std::any&) override {
+    // The bar lies in front of every overlay, so being modal does not keep touches from it.
+    simController_.setInactive(true);
+    simController_.showResetUIButton(page_ == 1);
+  }
+
+  void willHide() override { simController_.setInactive(false); }
+
+ private:
+  void addCallout(Group& view, const Callout& callout) const {
+    const ScaleManager& scale = context_.scale;
+    const std::string_view words =
+        context_.isChromeBuild && callout.chromeText ? callout.chromeText : callout.text;
+    if (words.empty()) return;
+    auto& text =
+        view.add<Text>(words, scale.at(callout.x, callout.y),
+                       TextStyle{Font::handlee, scale.wa(0.06), white, scale.w(callout.width)});
+    text.setAnchor({callout.anchorX, 0.5});
+    if (auto points = leaderPoints(scale, callout, text); !points.empty()) {
+      view.add<Line>(std::move(points), white, scale.wa(0.005));
+    }
+  }
+
+  void finish() {
+    context_.engine.scenes.hideOverlay(500);
+    context_.appData.helpShown = true;
+    context_.appData.save();
+  }
+
+  const Context& context_;
+  SimController& simController_;
+  int page_;
+};
+
+}  // namespace
+
+void addHelpPages(const Context& context, const ModelView& view) {
+  for (int page = 1; page <= pageCount; ++page) {
+    addScene<HelpPage>(context, sceneName::helpPage(page), &view.simController, page);
+  }
+}
+
+}  // namespace quorvane
