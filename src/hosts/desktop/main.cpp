@@ -1,0 +1,27 @@
+#include <exception>
+#include <iostream>
+
+#include "app/app.h"
+#include "hosts/desktop/desktop_host.h"
+#include "hosts/desktop/event_loop.h"
+
+int main(int argc, char* argv[]) {
+  using namespace quorvane;
+  try {
+    const Options options = parseOptions({argv + 1, argv + argc});
+    if (options.help) {
+      std::cout << usage;
+      return 0;
+    }
+    Window window(options.size);
+    const Folders folders = findFolders(options);
+    DesktopHost host(options.device, folders);
+    CairoCanvas canvas(folders.resources, window.pixels());
+    App app(host, canvas, options.size.value_or(window.pixels()));
+    EventLoop(app.engine(), window, canvas).run();
+    return 0;
+  } catch (const std::exception& error) {
+    std::cerr << "quorvane: " << error.what() << '\n';
+    return 1;
+  }
+}
