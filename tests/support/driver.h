@@ -1,0 +1,84 @@
+// The real app on a headless host, and the things that a user does with it, all by touch.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/app.h"
+#include "common/scene_names.h"
+#include "support/stage_driver.h"
+#include "support/test_host.h"
+
+namespace quorvane {
+
+inline constexpr Size phone{540, 960};
+inline constexpr Size tallPhone{360, 800};
+inline constexpr Size tablet{768, 1024};
+inline constexpr Size laptop{1366, 768};
+
+/// Saved records.
+inline constexpr const char* newUser = "";
+inline constexpr const char* returningUser =
+    R"({"quoteShown": true, "termsAgreed": true, "helpShown": true})";
+
+class Driver final : public StageDriver {
+ public:
+  struct Options {
+    Size size = phone;
+    DeviceInfo device = androidDevice;
+    const char* record = returningUser;
+  };
+
+  explicit Driver(const Options& options);
+  Driver() : Driver(Options{}) {}
+
+  /// Closes the app and starts it again on the same documents.
+  void restart();
+
+  Engine& engine() override { return app_->engine(); }
+  const App& app() const { return *app_; }
+  TestHost& host() { return host_; }
+
+  std::string scene() { return engine().scenes.currentName(); }
+  std::string overlay() { return engine().scenes.overlayName(); }
+  /// The record as a next start would read it.
+  AppData savedRecord() { return AppData(data_); }
+
+  /// Long enough for any fade, slide or camera move to end, but not for a title card to move on.
+  void settle() { wait(800); }
+  /// Taps, and lets things settle.
+  void choose(std::string_view name);
+  void waitForScene(const std::string& name);
+
+  /// From the splash, or from any screen that back icons lead out of.
+  void goToMainMenu();
+  void openModel();
+  /// Ends on the chapter's first page.
+  void openChapter(int number);
+  void openPuzzle(int number);
+
+  /// The chevron of a story or help page; null if there is none.
+  Shape* chevron(Direction direction);
+  /// Taps it, and lets no time pass.
+  void turnPage(Direction direction = Direction::next);
+
+  /// On the open slider panel: scrolls to the row, and drags its handle to the value.
+  void setSlider(VariableKey key, double value);
+  /// Opens the panel, sets the sliders and confirms.
+  void answer(const SliderValues& values);
+
+  /// Presses play on the model screen, and waits for the summary.
+  void playToSummary();
+
+  /// The screen point of an element of the picture.
+  Point placeOf(ElementKey key) const;
+  using StageDriver::placeOf;
+  double pictureScale() const { return app_->modelView().visualManager.visualsGroup().xScale(); }
+
+ private:
+  TestHost host_;
+  Data data_{host_};
+  std::unique_ptr<App> app_;
+};
+
+}  // namespace quorvane

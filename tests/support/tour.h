@@ -1,0 +1,32 @@
+// Walks through the app as a user would, and stops at each screen once it has settled.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "story/page.h"
+#include "support/driver.h"
+
+namespace quorvane {
+
+/// `name` is that of the overlay or scene, with a suffix where one is shown in several states.
+using TourStop = std::function<void(const std::string& name)>;
+
+/// From a new user's first start to the main menu: the opening, the information screens, and the
+/// model screen with its help, panels and summaries.
+void tourShell(Driver& driver, const TourStop& stop);
+
+/// From chapter 1 to the end card and out to the main menu, answering each slider question wrongly
+/// in both ways before answering it rightly.
+void tourStory(Driver& driver, const TourStop& stop);
+
+/// Answers every puzzle rightly, and ends on the puzzle menu.
+void tourPuzzles(Driver& driver, const TourStop& stop);
+
+/// The story's row for the scene on screen; null for a title or a wrong-answer page.
+const Page* currentPage(Driver& driver);
+
+/// Leaves the story page or title on screen for the one after it, by whatever that takes.
+void readOn(Driver& driver);
+
+}  // namespace quorvane
