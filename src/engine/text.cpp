@@ -12,6 +12,11 @@ std::size_t nextCharacter(std::string_view text, std::size_t at) {
   return at;
 }
 
+const Text::Row& widestOf(const std::vector<Text::Row>& rows) {
+  return *std::max_element(rows.begin(), rows.end(),
+                           [](const auto& a, const auto& b) { return a.width < b.width; });
+}
+
 }  // namespace
 
 Text::Text(Group& parent, std::string_view text, Point position, const TextStyle& style)
@@ -34,37 +39,56 @@ void Text::setFontSize(double size) {
 }
 
 Box Text::writtenBounds() const {
-  return {leftEdgeFor(widestRow()), localBounds().top, widestRow(), height()};
+  const double widest = widestOf(rows_).width;
+  return {leftEdgeFor(widest), localBounds().top, widest, height()};
 }
 
 void Text::layOut() {
   rows_.clear();
   for (std::size_t start = 0; start <= text_.size();) {
     const std::size_t end = std::min(text_.find('\n', start), text_.size());
-    addParagraph(std::string_view(text_).substr(start, end - start));
+    const std::string_view paragraph = std::string_view(text_).substr(start, end - start);
+    const auto rows =
+        style_.align == Align::center ? wrapEvenly(paragraph) : wrap(paragraph, style_.wrapWidth);
+    rows_.insert(rows_.end(), rows.begin(), rows.end());
     start = end + 1;
   }
   const double rowHeight = (metrics_.ascent + metrics_.descent) * style_.size;
-  setSize({style_.wrapWidth > 0 ? style_.wrapWidth : widestRow(),
+  setSize({style_.wrapWidth > 0 ? style_.wrapWidth : widestOf(rows_).width,
            rowHeight * static_cast<double>(rows_.size())});
   invalidate();
 }
 
-void Text::addParagraph(std::string_view paragraph) {
+/// As few rows as the wrap width allows, but as nearly equal as they can be: a centred paragraph
+/// looks broken when its last row is a single short word.
+std::vector<Text::Row> Text::wrapEvenly(std::string_view paragraph) const {
+  std::vector<Row> rows = wrap(paragraph, style_.wrapWidth);
+  // A row of one word could only get narrower by splitting the word.
+  while (rows.size() > 1 && widestOf(rows).text.find(' ') != std::string::npos) {
+    std::vector<Row> narrower = wrap(paragraph, 0.999 * widestOf(rows).width);
+    if (narrower.size() > rows.size()) break;
+    rows = std::move(narrower);
+  }
+  return rows;
+}
+
+std::vector<Text::Row> Text::wrap(std::string_view paragraph, double wrapWidth) const {
+  std::vector<Row> rows;
   do {
-    const std::string_view row = paragraph.substr(0, fittingLength(paragraph));
-    rows_.push_back({std::string(row), measure(row)});
+    const std::string_view row = paragraph.substr(0, fittingLength(paragraph, wrapWidth));
+    rows.push_back({std::string(row), measure(row)});
     paragraph.remove_prefix(
         std::min(paragraph.find_first_not_of(' ', row.size()), paragraph.size()));
   } while (!paragraph.empty());
+  return rows;
 }
 
 /// As many whole words as fit; failing that as many characters, and always at least one.
-std::size_t Text::fittingLength(std::string_view text) const {
+std::size_t Text::fittingLength(std::string_view text, double wrapWidth) const {
   const auto fits = [&](std::size_t length) {
-    return measure(text.substr(0, length)) <= style_.wrapWidth;
+    return measure(text.substr(0, length)) <= wrapWidth;
   };
-  if (style_.wrapWidth <= 0 || fits(text.size())) return text.size();
+  if (wrapWidth <= 0 || fits(text.size())) return text.size();
 
   std::size_t length = 0;
   for (std::size_t end = text.find(' ', 1); end != std::string_view::npos && fits(end);
@@ -87,12 +111,6 @@ double Text::measure(std::string_view text) const {
 double Text::leftEdgeFor(double rowWidth) const {
   const double share = style_.align == Align::left ? 0 : style_.align == Align::right ? 1 : 0.5;
   return localBounds().left + share * (width() - rowWidth);
-}
-
-double Text::widestRow() const {
-  double widest = 0;
-  for (const Row& row : rows_) widest = std::max(widest, row.width);
-  return widest;
 }
 
 void Text::drawShape(Canvas& canvas, const Paint& paint) const {

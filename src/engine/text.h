@@ -41,11 +41,11 @@ class Text final : public Shape {
 
  private:
   void layOut();
-  void addParagraph(std::string_view paragraph);
-  std::size_t fittingLength(std::string_view text) const;
+  std::vector<Row> wrapEvenly(std::string_view paragraph) const;
+  std::vector<Row> wrap(std::string_view paragraph, double wrapWidth) const;
+  std::size_t fittingLength(std::string_view text, double wrapWidth) const;
   double measure(std::string_view text) const;
   double leftEdgeFor(double rowWidth) const;
-  double widestRow() const;
   void drawShape(Canvas& canvas, const Paint& paint) const override;
 
   std::string text_;
