@@ -174,6 +174,7 @@ constexpr Sprite hook = sprite::fractBirthToBirth;
 constexpr Sprite arch = sprite::populationToBirths;
 constexpr Sprite drop = sprite::populationToConsumption;
 
+// Heads and signs are placed to stay clear of the labels that appear when the user zooms in.
 constexpr ArrowOptions arrows[] = {
     // clang-format off
     //                                          place       turn scale flip sign, place and scale  zoom
@@ -184,14 +185,14 @@ constexpr ArrowOptions arrows[] = {
     {stressToBirthMultiplier,            sweep, -0.22,  0,      0, 0.8, none, "—", -0.15, -0.05, 1,   0},
     {stressToDeathMultiplier,            sweep,  0.22,  0,      0, 0.8, x,    "+",  0.15, -0.05, 1,   0},
     {stressToDegradationMultiplier,      sweep,  0.23,  0.17, 160, 0.8, none, "+",  0.08,  0.04, 1,   0},
-    {degradationMultiplierToDegradation, sweep,  0.32,  0.49, -95, 0.8, none, "+", -0.05,  0.07, 0.7, 0},
+    {degradationMultiplierToDegradation, sweep,  0.32, 0.455, -95, 0.8, none, "+", -0.05,  0.07, 0.7, 0},
     {capacityToStress,                   sweep, -0.1,   0.35,  50, 1,   none, "—",  0.03, -0.1,  0.7, 0},
     {fractionalDegradationToDegradation, hook,   0.2,   0.5,   60, 0.8, none, "+",  0.02,  0.04, 0.7, 1.5},
     {populationToBirth,                  arch,  -0.15, -0.68,   0, 0.9, x,    "+", -0.02,  0.04, 0.7, 1.5},
-    {populationToDeath,                  arch,   0.15, -0.68,   0, 0.9, none, "+",  0.02,  0.04, 0.7, 1.5},
-    {capacityToDegradation,              arch,   0.12,  0.75,   0, 0.9, y,    "+",  0.06,  0,    0.7, 1.5},
-    {populationToConsumption,            drop,   0.01, -0.35,  -5, 1,   none, "+",  0.03,  0.04, 0.7, 0},
-    {consumptionToStress,                drop,   0.01, -0.03,  -5, 1,   none, "+",  0.03,  0.04, 0.7, 0},
+    {populationToDeath,                  arch,   0.15, -0.68,   0, 0.9, none, "+",  0.02,  0.02, 0.7, 1.5},
+    {capacityToDegradation,              arch,   0.12, 0.785,   0, 0.9, y,    "+",  0.06,  0,    0.7, 1.5},
+    {populationToConsumption,            drop,   0.01, -0.35,  -5, 1,   none, "+",  0.03,  0.01, 0.7, 0},
+    {consumptionToStress,                drop,   0.01, -0.03,  -5, 1,   none, "+",  0.03,  0.01, 0.7, 0},
     {consumptionPerCapitaToConsumption,  hook,  -0.11, -0.22,  -5, 0.6, none, "+", -0.02,  0.04, 1,   1.5},
     // clang-format on
 };
