@@ -14,8 +14,9 @@ void Popup::willShow(const std::any& params) {
   moveOn_ = given.fromQuestion;
 
   addBackdrop(scale, view_, 0.8);
-  const Rectangle& panel = addPanel(scale, view_, scale.at(0.5, 0.48),
-                                    {given.panelWidth, given.panelHeight}, scale.wa(0.07));
+  // On a wide screen a tall panel would carry its heading off the top.
+  const Size size = {given.panelWidth, std::min(given.panelHeight, scale.h(0.94))};
+  const Rectangle& panel = addPanel(scale, view_, scale.at(0.5, 0.48), size, scale.wa(0.07));
   view_.add<Text>(given.popupText, scale.center(),
                   TextStyle{Font::handlee, scale.wa(0.05), ink, scale.w(0.7)});
   if (!given.popupTitle.empty()) {

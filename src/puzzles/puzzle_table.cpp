@@ -55,15 +55,15 @@ std::span<const Puzzle> allPuzzles() {
                       "shrinks the tree capacity, which raises stress again. Each lap strengthens "
                       "the next, so the loop is reinforcing."},
 
-      {.question = "Say the fractional mortality rate is halved and the fractional birth rate "
-                   "falls by a quarter. When does the population's collapse set in?",
+      {.question = "Halve the fractional mortality rate, and cut the fractional birth rate by a "
+                   "quarter. When does the big fall come?",
        .options = {"Much earlier than in the baseline run", "Much later than in the baseline run",
                    "Roughly around the same time as the baseline run", "Can't say"},
        .rightOption = 2,
-       .explanation = "Growth depends on the gap between the two rates. It was 0.02 - 0.01; now it "
-                      "is 0.015 - 0.005. Both make 0.01! The multipliers only nudge the peak from "
-                      "year 194 to 200. The fall is a little slower, so the summary calls it a "
-                      "decline, yet just 8 people are left.",
+       .explanation = "Growth depends on the gap between the two rates. From 0.02 to 0.01, or from "
+                      "0.015 to 0.005, that gap is the same! The multipliers only nudge the peak "
+                      "from year 194 to 200. The fall is a little slower, so the summary calls it "
+                      "a decline, yet just 8 people are left.",
        .popupHeight = 1.3,
        .rowSpacing = 0.115,
        .firstRowLift = 0.06},

@@ -63,24 +63,28 @@ class ResultSummary final : public Scene {
         addPanel(scale, view, {scale.w(0.5), room / 2},
                  {scale.w(0.9), 0.65 * room * (isBaseline ? 0.6 : 1)}, scale.wa(0.05));
 
+    // On a wide screen that leaves so little room that the writing has to shrink with it.
+    const double unit = std::min(scale.wa(1), 0.85 * room);
     const auto belowTop = [&](double distance) {
       return Point{panel.x(), panel.boundsInParent().top + distance};
     };
-    const TextStyle style{Font::handlee, scale.wa(0.05), black, 0.8 * panel.width()};
-    view.add<Text>("Simulation Summary", belowTop(-scale.wa(0.08)),
-                   TextStyle{Font::handlee, scale.wa(0.06), white});
-    textModule::underline(view.add<Text>(verdict.heading, belowTop(scale.wa(0.08)), style),
-                          palette::amberRule, scale.wa(0.005));
-    view.add<Text>(verdict.message, belowTop(scale.wa(0.2)), style).setAnchor({0.5, 0});
+    const TextStyle style{Font::handlee, 0.05 * unit, black, 0.8 * panel.width()};
+    view.add<Text>("Simulation Summary", belowTop(-0.08 * unit),
+                   TextStyle{Font::handlee, 0.06 * unit, white});
+    textModule::underline(view.add<Text>(verdict.heading, belowTop(0.08 * unit), style),
+                          palette::amberRule, 0.005 * unit);
+    view.add<Text>(verdict.message, belowTop(0.2 * unit), style).setAnchor({0.5, 0});
     if (!isBaseline) {
       auto& comparison = view.add<Text>(
           baselineSentence("In the baseline run, the population started with ", baseline),
-          belowTop(scale.wa(0.15) + 0.405 * panel.height()), style);
+          belowTop(0.15 * unit + 0.405 * panel.height()), style);
       comparison.setAnchor({0.5, 0});
       comparison.setFill(black.faded(0.5));
     }
     addConfirmButton(context, view, panel.position() + Point{0, 0.53 * panel.height()},
-                     [this] { confirm(); });
+                     [this] { confirm(); })
+        .face()
+        ->setScale(unit / scale.wa(1));
   }
 
   void willShow(const std::any&) override { showControls(false); }

@@ -25,11 +25,7 @@ class StoryContents final : public Scene {
     for (std::size_t i = 0; i < std::size(chapterTitles); ++i) {
       const int chapter = static_cast<int>(i) + 1;
       auto& entry = view.add<Text>(chapterTitles[i], scale.at(0.5, 0.15 * chapter), style);
-      if (i < std::size(rules)) {
-        // On a squat screen the next entry is too near for the rule's usual distance.
-        const double distFactor = std::min(1.7, scale.h(0.15) / entry.height() - 0.9);
-        textModule::addCoolUnderline(entry, rules[i], scale.wa(0.007), distFactor);
-      }
+      if (i < std::size(rules)) textModule::addCoolUnderline(entry, rules[i], scale.wa(0.007), 1.7);
       Button(entry,
              fadeTo(context, sceneName::chapterTitle(chapter), fade(300, ChapterTitleParams{})));
     }

@@ -8,6 +8,7 @@ using namespace steps;
 
 /// A first look at the finished picture.
 Page previewPage(Page page) {
+  page.chevronTint = black;
   page.will = {showEverything()};
   page.did = {resetFocus(700)};
   return leaving({hideEverything()}, std::move(page));

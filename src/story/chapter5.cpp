@@ -69,7 +69,7 @@ Chapter chapter5() {
           .did = {resetFocus2(500)}}),
       graphPage({
           .name = "scene8",
-          .texts = {{"A flat line, and no collapse! People still come and go, but each birth "
+          .texts = {{"A flat line, and no collapse! Lives still begin and end, but each birth "
                      "matches a death. This is dynamic equilibrium.", 0.35, 0.7}},
           .will = {toggleGraphVisibility(true), showGraph(), resetFocus2(300)}}),
       lessonPage({

@@ -34,7 +34,7 @@ Chapter chapter6() {
                     {"(c) and using resources well delays the collapse, and supports more people.",
                      0.75, 0.75},
                     {"(b) harming the land less turns a collapse into a slow decline,", 0.55, 0.75},
-                    {"(a) planning can bring a population to equilibrium,", 0.35, 0.75}}}),
+                    {"(a) planning can bring a population to dynamic equilibrium,", 0.35, 0.75}}}),
       closingPage({
           .name = "scene5",
           .texts = {{"And it has more to teach than those three lessons.", 0.25, 0.7},
@@ -68,7 +68,7 @@ Chapter chapter6() {
           .kind = EndCard{},
           .texts = {{.words = "Think. Play. Learn.", .y = 0.4, .width = 0.9, .size = 0.07,
                      .color = white}},
-          .ground = Ground::dark}),
+          .textBoxes = false}),
   }};
 }
 // clang-format on

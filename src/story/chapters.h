@@ -26,8 +26,10 @@ inline Page leaving(Steps onBack, Page page) {
 
 // The families that several chapters have.
 
+/// On plain amber.
 inline Page narrationPage(Page page) {
-  page.ground = Ground::amber;
+  page.textBoxes = false;
+  page.chevronTint = black;
   return page;
 }
 

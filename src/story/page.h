@@ -61,22 +61,14 @@ struct Run {};
 /// The last page, whose confirm button leads to the main menu.
 struct EndCard {};
 
-/// What a page's texts stand on.
-enum class Ground {
-  /// The model picture, so each text gets a white plate.
-  model,
-  /// Plain amber, on which the chevrons are black.
-  amber,
-  /// The end card's backdrop.
-  dark,
-};
-
 struct Page {
   /// The last part of the scene's name.
   const char* name;
   std::variant<Reading, SliderQuestion, Run, EndCard> kind;
   std::vector<PageText> texts;
-  Ground ground = Ground::model;
+  /// Whether each text has a white plate, as it needs over the model picture.
+  bool textBoxes = true;
+  Color chevronTint = white;
   /// The texts appear this many milliseconds late.
   double textDelay = 0;
   std::vector<PagePicture> pictures;

@@ -28,8 +28,10 @@ StoryPage::StoryPage(Group& view, const Context& context, const ModelView& model
   addTurn(view, Direction::next, page_.onNext, links.next);
   previousChevron_ = addTurn(view, Direction::previous, page_.onPrevious, links.previous);
 
+  // The scale factors stop shrinking on a wide screen, where a picture would then cover the texts.
+  const double fit = std::min(1.0, scale.h() / scale.w(0.8));
   for (const PagePicture& picture : page_.pictures) {
-    addSprite(context, view, picture.sprite, scale.at(picture.x, picture.y), picture.factor)
+    addSprite(context, view, picture.sprite, scale.at(picture.x, picture.y), picture.factor * fit)
         .setRotation(picture.rotation);
   }
 }
@@ -39,7 +41,7 @@ void StoryPage::addText(const PageText& text) {
   auto& node =
       texts_.add<Text>(text.words, scale.at(text.x, text.y),
                        TextStyle{text.font, scale.wa(text.size), text.color, scale.w(text.width)});
-  if (page_.ground == Ground::model) textModule::addBkg(scale, node);
+  if (page_.textBoxes) textModule::addBkg(scale, node);
 }
 
 Button StoryPage::addTurn(Group& view, Direction direction, const Steps& before,
@@ -49,8 +51,7 @@ Button StoryPage::addTurn(Group& view, Direction direction, const Steps& before,
     perform(before);
     context_.engine.scenes.gotoScene(target);
   };
-  return addChevron(context_, view, sprite::chevron, direction, turn,
-                    page_.ground == Ground::amber ? black : white);
+  return addChevron(context_, view, sprite::chevron, direction, turn, page_.chevronTint);
 }
 
 void StoryPage::willShow(const std::any&) {

@@ -17,7 +17,8 @@ PlotPicture::PlotPicture(Group& parent, const Context& context, const std::strin
       sunkenY_(panelTop - curve_.boundsInParent().height / 2) {
   const ScaleManager& scale = context.scale;
   const Size drawn = curve_.boundsInParent().size();
-  const double risenY = scale.h(0.4);
+  // On a wide screen the usual place would put the curve's foot behind the panel.
+  const double risenY = std::min(scale.h(0.4), sunkenY_ - scale.wa(0.02));
   curve_.setY(sunkenY_);
   closeMark_.setPosition({curve_.x() + 0.6 * drawn.width, scale.h()});
   closeMark_.onTap([this, closed = std::move(onCloseMark)](const TapEvent&) {
