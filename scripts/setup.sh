@@ -60,3 +60,10 @@ build_release_tools() {
   require "${build_requirements[@]}" "${test_requirements[@]}"
   cmake_options=-DQUORVANE_TESTS=ON build release "$@"
 }
+
+# The browser app, in build/web/site. Its pictures and its baseline run are made by native tools.
+build_site() {
+  require "${build_requirements[@]}" em++=emscripten
+  build release resources
+  build web site
+}
