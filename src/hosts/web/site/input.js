@@ -10,7 +10,10 @@ export function listenForInput(canvas, backButton, app, loop) {
   listenForPointers(canvas, app, loop);
   listenForWheel(canvas, app, loop);
 
-  for (const [type, phase] of [['keydown', KeyPhase.down], ['keyup', KeyPhase.up]]) {
+  for (const [type, phase] of [
+    ['keydown', KeyPhase.down],
+    ['keyup', KeyPhase.up],
+  ]) {
     addEventListener(type, (event) => {
       if (event.ctrlKey || event.metaKey || event.altKey) return; // The browser's own shortcuts.
       loop.send(() => app.key(event.key?.toLowerCase() === 'b' ? Key.b : Key.other, phase));
@@ -20,7 +23,8 @@ export function listenForInput(canvas, backButton, app, loop) {
     loop.send(() => {
       app.key(Key.back, KeyPhase.down);
       app.key(Key.back, KeyPhase.up);
-    }));
+    }),
+  );
 
   // Safari zooms and shows its magnifier whatever the style sheet says.
   for (const type of ['contextmenu', 'touchstart', 'gesturestart']) {

@@ -106,7 +106,16 @@ export class Painter {
     const share = 0.5 ** halvings;
     this.#context.globalAlpha = alpha;
     this.#context.drawImage(
-      frame, 0, 0, source[2] * share, source[3] * share, left, top, width, height);
+      frame,
+      0,
+      0,
+      source[2] * share,
+      source[3] * share,
+      left,
+      top,
+      width,
+      height,
+    );
   }
 
   #setFill(rgb, alpha) {

@@ -1,5 +1,5 @@
-// Documents, photos, links and alerts, as a browser offers them. Whatever takes the focus away waits
-// until the app has handled the current event, since the app must not hear of that in its midst.
+// Documents, photos, links and alerts, as a browser offers them. Whatever takes the focus away
+// waits until the app has handled the current event, which a lost focus must not interrupt.
 
 // Other pages of the same site share the storage.
 const keyFor = (name) => `quorvane/${name}`;

@@ -1,0 +1,137 @@
+// Fingers, the mouse and the keys reach the app, and the browser does nothing of its own with them.
+
+import assert from 'node:assert/strict';
+
+import { laptop, phone } from './support/browser.mjs';
+import { visitTest } from './support/visit.mjs';
+
+/** The size of the largest of the arrows' signs, which grow with the model. */
+async function zoomOf(visit) {
+  const signs = (await visit.drawn()).texts.filter(({ text }) => text === '+');
+  return Math.max(...signs.map(({ size }) => size));
+}
+
+visitTest('a pinch zooms the model and not the page', phone, async (visit, page) => {
+  await visit.openModel();
+  const before = await zoomOf(visit);
+  const [x, y] = [195, 422];
+  const apart = (reach) => [
+    { x, y: y - reach },
+    { x, y: y + reach },
+  ];
+  await visit.fingers('touchStart', ...apart(60));
+  for (const reach of [80, 100, 120]) await visit.fingers('touchMove', ...apart(reach));
+  await visit.fingers('touchEnd');
+  await visit.settle();
+
+  assert.ok((await zoomOf(visit)) > 1.5 * before);
+  assert.deepEqual(await page.evaluate(() => [visualViewport.scale, scrollX, scrollY]), [1, 0, 0]);
+});
+
+visitTest('a double click zooms the model', laptop, async (visit, page) => {
+  await visit.openModel();
+  const before = await zoomOf(visit);
+  await page.mouse.dblclick(683, 384);
+  await visit.settle();
+  assert.ok((await zoomOf(visit)) > 1.5 * before);
+});
+
+visitTest('the wheel scrolls a list', laptop, async (visit, page) => {
+  await visit.openModel();
+  await visit.tap(await visit.outermostPicture(1, -1));
+  const row = await visit.find('Demand Per Person');
+  await page.mouse.move(row.x, row.y);
+  await page.evaluate(() => {
+    window.wheel = new Promise((resolve) => addEventListener('wheel', resolve));
+  });
+  await page.mouse.wheel(0, 50);
+  assert.ok(await page.evaluate(async () => (await window.wheel).defaultPrevented));
+  await visit.settle();
+  assert.equal(Math.round(row.y - (await visit.find('Demand Per Person')).y), 50);
+});
+
+for (const [name, device, interrupt] of [
+  ['a cancelled touch', phone, (visit) => visit.fingers('touchCancel')],
+  [
+    'a lost focus',
+    laptop,
+    async (visit) => {
+      await visit.page.evaluate(() => dispatchEvent(new Event('blur')));
+      await visit.release();
+    },
+  ],
+]) {
+  visitTest(`${name} lets go of a button without pressing it`, device, async (visit) => {
+    await visit.openMenu();
+    const atRest = await visit.find('the Model');
+    await visit.press(atRest);
+    await visit.settle();
+    assert.notEqual((await visit.find('the Model')).size, atRest.size);
+    await interrupt(visit);
+    await visit.settle();
+    assert.deepEqual(await visit.find('the Model'), atRest);
+  });
+}
+
+visitTest(
+  'the other mouse button presses nothing and opens no menu',
+  laptop,
+  async (visit, page) => {
+    await visit.openMenu();
+    await page.evaluate(() => addEventListener('contextmenu', (event) => (window.menu = event)));
+    const { x, y } = await visit.find('the Model');
+    await page.mouse.click(x, y, { button: 'right' });
+    await visit.settle();
+    await visit.find('the Story');
+    assert.ok(await page.evaluate(() => window.menu.defaultPrevented));
+  },
+);
+
+/** Goes back, and waits for the page to have stepped forward again. */
+const backInVain = (page) =>
+  page.evaluate(
+    () =>
+      new Promise((resolve) => {
+        addEventListener('popstate', () => history.state && resolve());
+        history.back();
+      }),
+  );
+
+for (const [name, goBack] of [
+  ["the browser's back", (page) => page.evaluate(() => history.back())],
+  ['the "b" key', (page) => page.keyboard.press('b')],
+]) {
+  visitTest(`${name} leaves the page from the main menu alone`, laptop, async (visit, page) => {
+    const pageBefore = `${visit.address}resources/fonts/Handlee-LICENSE.txt`;
+    await page.route('**/favicon.ico', (route) => route.fulfill());
+    await page.goto(pageBefore);
+    await visit.openModel();
+    await page.keyboard.press('b');
+    await backInVain(page);
+    await backInVain(page);
+    await visit.settle();
+    await visit.find('0 yr');
+
+    await page.reload();
+    await visit.started();
+    await goBack(page);
+    await page.waitForURL(pageBefore);
+  });
+}
+
+visitTest(
+  'with no page to go back to, an exit leaves the app running',
+  laptop,
+  async (visit, page) => {
+    await visit.openMenu();
+    // As if the browser had refused to close the tab.
+    await page.evaluate(() => {
+      Object.defineProperty(history, 'length', { value: 2 });
+      window.close = () => (window.askedToClose = true);
+    });
+    await page.keyboard.press('b');
+    assert.ok(await page.evaluate(() => window.askedToClose));
+    await visit.tapText('the Model');
+    await visit.find('0 yr');
+  },
+);

@@ -1,0 +1,134 @@
+// Downloads, storage, screenshots and links, also when they fail.
+
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+
+import { laptop, phone } from './support/browser.mjs';
+import { visitTest } from './support/visit.mjs';
+
+for (const [device, sizeClass] of [
+  [laptop, '800'],
+  [phone, '1600'],
+]) {
+  visitTest(
+    `only the site's own files of class ${sizeClass} are fetched`,
+    device,
+    async (visit, page) => {
+      const urls = [];
+      page.on('request', (request) => urls.push(request.url()));
+      await visit.openModel();
+      assert.deepEqual(
+        urls.filter((url) => !url.startsWith(visit.address)),
+        [],
+      );
+      const classes = urls.flatMap((url) => url.match(/images\/\D*(\d+)/)?.[1] ?? []);
+      assert.deepEqual([...new Set(classes)], [sizeClass]);
+    },
+  );
+}
+
+for (const [file, answer, notice] of [
+  ['painter.js', (route) => route.abort(), /could not be downloaded/],
+  ['quorvane.wasm', (route) => route.abort(), /could not be downloaded/],
+  ['icons800.png', (route) => route.fulfill({ status: 404 }), /could not be downloaded/],
+  ['iconsData800.json', (route) => route.fulfill({ body: '{' }), /has stopped/],
+]) {
+  visitTest(
+    `progress shows until ${file} fails, and then a notice`,
+    laptop,
+    async (visit, page) => {
+      let hold;
+      const held = new Promise((resolve) => (hold = resolve));
+      await page.route(`**/${file}`, (route) => hold(route));
+      await page.goto(visit.address, { waitUntil: 'commit' });
+      const route = await held;
+      assert.ok(await page.locator('progress').isVisible());
+
+      await answer(route);
+      assert.match(await page.getByRole('alert').innerText(), notice);
+      assert.equal(await page.locator('progress').count(), 0);
+      assert.notDeepEqual(visit.errors.splice(0), []);
+    },
+  );
+}
+
+for (const [state, spoil] of [
+  [
+    'blocked',
+    () =>
+      Object.defineProperty(window, 'localStorage', {
+        get() {
+          throw new DOMException('denied', 'SecurityError');
+        },
+      }),
+  ],
+  [
+    'full',
+    () => {
+      for (let size = 1 << 23; size >= 1; size /= 2) {
+        try {
+          localStorage[size] = 'x'.repeat(size);
+        } catch {}
+      }
+    },
+  ],
+]) {
+  visitTest(`the app works with its storage ${state}`, laptop, async (visit, page) => {
+    await page.addInitScript(spoil);
+    await visit.open();
+    await visit.tapText('AGREE & CONTINUE');
+    await visit.find('the Model');
+    await visit.open();
+    await visit.find('AGREE & CONTINUE');
+  });
+}
+
+visitTest('a screenshot is downloaded as a PNG of the content', phone, async (visit, page) => {
+  await visit.openModel();
+  const before = await visit.drawn();
+  const [download] = await Promise.all([
+    page.waitForEvent('download'),
+    visit.tap(await visit.outermostPicture(1, 1)),
+  ]);
+  assert.equal(download.suggestedFilename(), 'Quorvane.png');
+
+  const photo = await page.evaluate(
+    async (base64) => {
+      const image = await createImageBitmap(
+        await (await fetch(`data:image/png;base64,${base64}`)).blob(),
+      );
+      const context = new OffscreenCanvas(image.width, image.height).getContext('2d');
+      context.drawImage(image, 0, 0);
+      const pixels = new Uint32Array(
+        context.getImageData(0, 0, image.width, image.height).data.buffer,
+      );
+      return { width: image.width, height: image.height, isBlank: new Set(pixels).size < 100 };
+    },
+    readFileSync(await download.path(), 'base64'),
+  );
+  assert.deepEqual(photo, { width: 1170, height: 2532, isBlank: false });
+
+  await visit.tap(await visit.outermostPicture(1, -1));
+  assert.notDeepEqual(await visit.drawn(), before, 'drawing has returned to the screen');
+});
+
+visitTest('a link opens in a new tab, and a mail link in none', phone, async (visit, page) => {
+  await page.context().route(/^https:/, (route) => route.fulfill({ body: 'elsewhere' }));
+  await visit.open();
+  const [tab] = await Promise.all([
+    page.context().waitForEvent('page'),
+    visit.tapText('Terms of Service'),
+  ]);
+  await tab.waitForURL(/^https:.*terms/);
+  await tab.close();
+
+  await visit.tapText('AGREE & CONTINUE');
+  await visit.tap(await visit.outermostPicture(-1, 1));
+  await visit.devTools.send('Page.enable');
+  const asked = new Promise((resolve) =>
+    visit.devTools.on('Page.frameRequestedNavigation', resolve),
+  );
+  await visit.tapText('Contact Us');
+  assert.match((await asked).url, /^mailto:/);
+  assert.equal(page.context().pages().length, 1);
+});

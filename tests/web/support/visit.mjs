@@ -1,0 +1,124 @@
+// One user's visit to the site, with real input from the browser and a clock that the test drives.
+
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+import { fileURLToPath } from 'node:url';
+
+import { seedProgress, startBrowser } from './browser.mjs';
+
+// Few frames make a quick test.
+const slowDisplay = 10;
+// Only there so that a wait that never ends is reported.
+const hungTest = 300_000;
+
+/** A test on a fresh device. It also fails on any console error that it has not taken out. */
+export function visitTest(name, device, body) {
+  test(name, { timeout: hungTest }, async (t) => {
+    const site = await startBrowser();
+    t.after(() => site.stop());
+    const context = await site.browser.newContext(device);
+    const page = await context.newPage();
+    for (const script of ['virtual_clock.js', 'recorder.js']) {
+      await page.addInitScript({ path: fileURLToPath(new URL(script, import.meta.url)) });
+    }
+    const visit = new Visit(site.address, page, await context.newCDPSession(page), device);
+    await body(visit, page);
+    assert.deepEqual(visit.errors, []);
+  });
+}
+
+class Visit {
+  errors = [];
+
+  constructor(address, page, devTools, device) {
+    Object.assign(this, { address, page, devTools, device });
+    page.on('pageerror', (error) => this.errors.push(error.message));
+    page.on('console', (message) => message.type() === 'error' && this.errors.push(message.text()));
+  }
+
+  async open() {
+    await this.page.goto(this.address);
+    await this.started();
+  }
+
+  async openMenu() {
+    await this.page.addInitScript(seedProgress);
+    await this.open();
+  }
+
+  async openModel() {
+    await this.openMenu();
+    await this.tapText('the Model');
+  }
+
+  async started() {
+    await this.page.locator('progress').waitFor({ state: 'detached' });
+    await this.settle();
+  }
+
+  /** Lets the app come to rest, and gives the virtual milliseconds that it took. */
+  settle(displayRate = slowDisplay) {
+    return this.page.evaluate((rate) => virtualClock.settle(rate), displayRate);
+  }
+
+  drawn() {
+    return this.page.evaluate(() => window.drawn);
+  }
+
+  async words() {
+    return (await this.drawn()).texts.map(({ text }) => text).join(' ');
+  }
+
+  /** The frontmost text that reads so. */
+  async find(text) {
+    const found = (await this.drawn()).texts.findLast((drawn) => drawn.text === text);
+    return found ?? assert.fail(`no "${text}" among: ${await this.words()}`);
+  }
+
+  /** The picture that lies furthest in a direction, such as (1, 1) for the bottom right corner. */
+  async outermostPicture(dx, dy) {
+    const reach = ({ x, y }) => x * dx + y * dy;
+    return (await this.drawn()).pictures.reduce((a, b) => (reach(b) >= reach(a) ? b : a));
+  }
+
+  /** The play button stands in the middle, level with the year. */
+  async playButton() {
+    return { x: this.page.viewportSize().width / 2, y: (await this.find('0 yr')).y };
+  }
+
+  document(name) {
+    return this.page.evaluate((key) => JSON.parse(localStorage[key]), `quorvane/${name}`);
+  }
+
+  /** Type is touchStart, touchMove, touchEnd or touchCancel; the points are the fingers down. */
+  fingers(type, ...points) {
+    const touchPoints = points.map(({ x, y }, id) => ({ x, y, id }));
+    return this.devTools.send('Input.dispatchTouchEvent', { type, touchPoints });
+  }
+
+  async press(point) {
+    if (this.device.hasTouch) return this.fingers('touchStart', point);
+    await this.page.mouse.move(point.x, point.y);
+    await this.page.mouse.down();
+  }
+
+  moveTo(point) {
+    if (this.device.hasTouch) return this.fingers('touchMove', point);
+    return this.page.mouse.move(point.x, point.y);
+  }
+
+  release() {
+    return this.device.hasTouch ? this.fingers('touchEnd') : this.page.mouse.up();
+  }
+
+  async tap(point, displayRate) {
+    await this.page.evaluate(() => virtualClock.skip(1000)); // Or two taps would make a double one.
+    await this.press(point);
+    await this.release();
+    return this.settle(displayRate);
+  }
+
+  async tapText(text) {
+    await this.tap(await this.find(text));
+  }
+}
