@@ -8,16 +8,16 @@ namespace quorvane {
 // A popup of height 1 has room for eight lines of about 30 letters.
 std::span<const Puzzle> allPuzzles() {
   static const std::array<Puzzle, puzzleCount> puzzles = {{
-      {.question = "Explorers find a second island, which adds 50,000 trees a year to the tree "
-                   "capacity. Will the population still collapse?",
+      {.question = "A new-found island adds 50,000 trees a year to the Resource Capacity. Will "
+                   "the population still collapse?",
        .options = {"Yes", "No", "Can't say"},
        .rightOption = 0,
-       .explanation = "More trees only buy time. The population grows into the new limit, peaks at "
-                      "17,848 in year 235, and crashes as before. The cause is how growth and "
-                      "damage feed each other, not the island's size."},
+       .explanation = "More trees only buy time. The population grows into the new limit, peaks "
+                      "at 17,848 in year 235, and crashes as before. The cause is how people and "
+                      "trees act on each other, not the island's size."},
 
-      {.question = "Follow the arrows. Any path that brings you back to where you began is a "
-                   "feedback loop. How many does the model have?",
+      {.question = "A feedback loop is a chain of causes that comes back to where it began. How "
+                   "many does the model have?",
        .options = {"Three", "Eleven", "Six", "Two"},
        .rightOption = 2,
        .explanation = "Three big loops run through stress, one by way of each multiplier. Three "
@@ -37,8 +37,8 @@ std::span<const Puzzle> allPuzzles() {
        .rowSpacing = 0.11,
        .labelWidth = 0.6},
 
-      {.question = "Stress on the island has climbed from 0 all the way to 2. Which of these has "
-                   "happened along with it?",
+      {.question = "Stress on the island climbs from 0 all the way to 2. Which of these happens "
+                   "along with it?",
        .options = {"The Birth Rate decreases", "The Mortality Rate rises",
                    "The Degradation Rate rises", "All of the above"},
        .rightOption = 3,
@@ -55,15 +55,15 @@ std::span<const Puzzle> allPuzzles() {
                       "shrinks the tree capacity, which raises stress again. Each lap strengthens "
                       "the next, so the loop is reinforcing."},
 
-      {.question = "Halve the fractional mortality rate, and cut the fractional birth rate by a "
+      {.question = "Halve the Fractional Death Rate, and cut the Fractional Birth Rate by a "
                    "quarter. When does the big fall come?",
        .options = {"Much earlier than in the baseline run", "Much later than in the baseline run",
                    "Roughly around the same time as the baseline run", "Can't say"},
        .rightOption = 2,
-       .explanation = "Growth depends on the gap between the two rates. From 0.02 to 0.01, or from "
-                      "0.015 to 0.005, that gap is the same! The multipliers only nudge the peak "
-                      "from year 194 to 200. The fall is a little slower, so the summary calls it "
-                      "a decline, yet just 8 people are left.",
+       .explanation = "Growth depends on the gap between the two rates. 0.02 minus 0.01, or 0.015 "
+                      "minus 0.005: the gap is the same! The multipliers only nudge the peak from "
+                      "year 194 to 200. The fall is a little slower, so the summary calls it a "
+                      "decline, yet just 8 people are left.",
        .popupHeight = 1.3,
        .rowSpacing = 0.115,
        .firstRowLift = 0.06},

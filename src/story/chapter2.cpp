@@ -143,7 +143,7 @@ Chapter chapter2() {
           .did = upToBirthMultiplier + focusOn(consumptionPerCapita, 1.2)}),
       buildPage({
           .name = "scene20",
-          .texts = {{"Stress turns the switch. The more stress, the lower this birth multiplier.",
+          .texts = {{"Stress works the switch. High stress turns this birth multiplier down.",
                      0.17, 0.85}},
           .did = upToBirthMultiplier + focusOn(birthMultiplier, 3)}),
       buildPage({
@@ -170,7 +170,7 @@ Chapter chapter2() {
           .did = upToDegradation + resetFocus(500)}),
       buildPage({
           .name = "scene25",
-          .texts = {{"A third multiplier ties it to stress: 0 up to a stress of 1, then rising to 1.",
+          .texts = {{"Its multiplier stays at 0 until stress reaches 1. Then it climbs to 1.",
                      0.18, 0.85}},
           .curve = degradationMultiplierPlot,
           .did = upToDegradation + focusFitted(degradationMultiplier, 3)}),

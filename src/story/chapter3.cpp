@@ -72,7 +72,8 @@ Chapter chapter3() {
           .did = {focusOn(consumptionToStress, 1.4)}}),
       modelPage({
           .name = "scene7",
-          .texts = {{"Both multipliers rest at 1. Births and deaths go on as normal.", 0.2, 0.85}},
+          .texts = {{"The birth and mortality multipliers rest at 1. Life goes on as normal.",
+                     0.2, 0.85}},
           .will = {toggleLabels(false)},
           .did = {focusOn(populationToConsumption, 1.2)}}),
       modelPage({
@@ -88,12 +89,12 @@ Chapter chapter3() {
           .did = {focusOn(populationToBirth, 2)}}),
       walkPage({
           .name = "scene10",
-          .texts = {{"A circle that feeds itself is a reinforcing loop. This one doubles the "
-                     "population every 70 years. See the curve bend upwards?", 0.45, 0.75}},
+          .texts = {{"A circle that feeds itself is a reinforcing loop. Here, the population "
+                     "doubles every 70 years. See the curve bend upwards?", 0.45, 0.75}},
           .did = {resetFocus2(500), showGraph()}}),
       walkPage({
           .name = "scene11",
-          .texts = {{"But every newcomer needs trees, so demand doubles too.", 0.2, 0.75}},
+          .texts = {{"But every person needs trees, so demand doubles too.", 0.2, 0.75}},
           .will = {hideGraph(), graphHidden()},
           .did = {focusOn(resourceConsumption, 2)}}),
       walkPage({
@@ -166,8 +167,8 @@ Chapter chapter3() {
           .backHitFactor = wide}),
       panelPage({
           .name = "scene25",
-          .texts = {{"That is the peak. From then on the people get fewer, but the trees vanish "
-                     "faster, and stress never lets go.", 0.3, 0.75}},
+          .texts = {{"That is the peak. From then on the population falls, but the trees go "
+                     "faster, and stress never lets up.", 0.3, 0.75}},
           .will = {showGraph(), resetFocus2(500)},
           .onPrevious = {hideGraph()},
           .backHitFactor = wide}),

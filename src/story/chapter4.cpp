@@ -18,8 +18,7 @@ Chapter chapter4() {
           .will = {hideGraph()}}),
       narrationPage({
           .name = "scene2",
-          .texts = {{"Technology is whatever stands between people and their resources.",
-                     0.18, 0.8},
+          .texts = {{"Technology is the bridge between people and their resources.", 0.18, 0.8},
                     {"Whether it's a rocket or a plough, a gadget or just a better method...",
                      0.85, 0.8}},
           .pictures = {{sprite::rocket, 0.5, 0.35, 2.2, -45},
@@ -93,8 +92,8 @@ Chapter chapter4() {
           .did = {graphShown()}}),
       graphPage({
           .name = "scene13",
-          .texts = {{"Compare that with the grey baseline. The peak is five times as high, and "
-                     "160 years later.", 0.25, 0.7},
+          .texts = {{"The population peaks five times as high as the grey baseline, and about 160 "
+                     "years later.", 0.25, 0.7},
                     {"Now that's progress!", 0.5}}}),
       graphPage({
           .name = "scene14",
@@ -123,11 +122,11 @@ Chapter chapter4() {
           .kind = SliderQuestion{
               .targets = {lessDegradation},
               .valueWrong = {"scene20ValueWrong",
-                  {{"Not quite: the degradation rate isn't at 2. Have another go.", 0.25, 0.7},
+                  {{"Fractional Degradation Rate isn't at 2 yet. Have another go.", 0.25, 0.7},
                    {"Open the sliders, scroll down, and drag Fractional Degradation Rate until it "
                     "shows 2.", 0.65, 0.7}}},
               .otherWrong = {"scene20OtherWrong",
-                  {{"The degradation rate is right, but another slider has moved too.", 0.25, 0.7},
+                  {{"That slider is right, but another one has moved too.", 0.25, 0.7},
                    {"Open the sliders and press RESET. Then scroll down and set Fractional "
                     "Degradation Rate to 2.", 0.65, 0.7}}},
               .retryDid = {resetFocus(700)}},
@@ -141,7 +140,7 @@ Chapter chapter4() {
           .did = {graphShown()}}),
       graphPage({
           .name = "scene22",
-          .texts = {{"No crash! The population still falls, but so gently that 8,500 people remain "
+          .texts = {{"No crash! The population still falls, but gently: about 8500 people remain "
                      "in year 500.", 0.45, 0.7}}}),
       graphPage({
           .name = "scene23",

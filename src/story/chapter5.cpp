@@ -20,7 +20,7 @@ Chapter chapter5() {
   return {.titleWill = clearForTitle(), .pages = {
       modelPage({
           .name = "scene1",
-          .texts = {{"We haven't yet touched the growth itself. Many countries try to: it's called "
+          .texts = {{"What about growth itself? Many countries try to steer it. This is called "
                      "population planning.", 0.4, 0.7}},
           .will = {toggleLabels(true)},
           .did = {resetFocus(), showEverything()}}),
@@ -35,7 +35,7 @@ Chapter chapter5() {
           .did = {focusOn(ElementKey::birthRate, 1.2)}}),
       modelPage({
           .name = "scene3b",
-          .texts = {{"That is hard to do, and harder still to know if it's right.", 0.25, 0.75},
+          .texts = {{"Changing it is hard. Knowing whether we should is harder.", 0.25, 0.75},
                     {"Who decides whether you may have a child? Freedom, ethics, morals and faith "
                      "are all at stake, and deserve real answers.", 0.75, 0.75}},
           .did = {focusOn(ElementKey::birthRate, 1.2)}}),
@@ -51,11 +51,11 @@ Chapter chapter5() {
           .kind = SliderQuestion{
               .targets = {{VariableKey::fractionalBirthRate, 0.01}},
               .valueWrong = {"scene6ValueWrong",
-                  {{"Not quite: the birth rate isn't at 0.01. Have another go.", 0.2, 0.7},
+                  {{"Fractional Birth Rate isn't at 0.01 yet. Have another go.", 0.2, 0.7},
                    {"Open the sliders, scroll down, and drag Fractional Birth Rate until it shows "
                     "0.01.", 0.75, 0.7}}},
               .otherWrong = {"scene6OtherWrong",
-                  {{"The birth rate is right, but another slider has moved too.", 0.2, 0.7},
+                  {{"That slider is right, but another one has moved too.", 0.2, 0.7},
                    {"Open the sliders and press RESET. Then scroll down and set Fractional Birth "
                     "Rate to 0.01.", 0.75, 0.7}}},
               .retryDid = {resetFocus(700)}},
@@ -83,11 +83,11 @@ Chapter chapter5() {
                      "poor bargain.", 0.7, 0.8}}}),
       lessonPage({
           .name = "scene11b",
-          .texts = {{"I'd rather the island were home to as many people as it can support for "
-                     "good.", 0.45, 0.7}}}),
+          .texts = {{"I'd rather the island held as many people as it can support for ever.",
+                     0.45, 0.7}}}),
       lessonPage({
           .name = "scene12",
-          .texts = {{"So, if we are not to hold anyone back for nothing...", 0.25, 0.7},
+          .texts = {{"So, to avoid stopping growth too soon...", 0.25, 0.7},
                     {"...births must come into balance just as the population reaches the most "
                      "that the island can sustain.", 0.65, 0.7}},
           .did = {showEverything()}}),

@@ -31,7 +31,7 @@ Chapter chapter6() {
       closingPage({
           .name = "scene3",
           .texts = {{"Ours has shown us that:    ", 0.22},
-                    {"(c) and using resources well delays the collapse, and supports more people.",
+                    {"(c) and using less per person delays collapse, and supports more people.",
                      0.75, 0.75},
                     {"(b) harming the land less turns a collapse into a slow decline,", 0.55, 0.75},
                     {"(a) planning can bring a population to dynamic equilibrium,", 0.35, 0.75}}}),
