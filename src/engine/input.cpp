@@ -40,6 +40,7 @@ void Input::touch(TouchPhase phase, int id, Point position) {
   Touch& touch = found->second;
   touch.position = position;
   touch.dragged |= distance(position, touch.start) > dragDistance * shorterSide();
+  for (auto& [otherId, other] : touches_) other.inGesture |= touch.dragged;
   if (phase != TouchPhase::moved) {
     finish(id, phase);
   } else if (touch.focus) {
@@ -69,8 +70,6 @@ void Input::begin(int id, Point position) {
   if (blocked_ || (!multiTouch_ && !touches_.empty())) return;
 
   const Touch& touch = touches_[id] = {.start = position, .position = position};
-  for (auto& [otherId, other] : touches_) other.hadCompany |= touches_.size() > 1;
-
   Node* handler = offer(stage_.hitsAt(position), eventFor(TouchPhase::began, id, touch));
   const auto found = touches_.find(id);
   if (!handler || found == touches_.end()) return;
@@ -85,7 +84,7 @@ void Input::finish(int id, TouchPhase phase) {
   if (entry.empty()) return;
   const Touch& touch = entry.mapped();
   if (touch.focus) offer({touch.focus.get()}, eventFor(phase, id, touch));
-  if (phase == TouchPhase::ended && !touch.dragged && !touch.hadCompany) tap(touch.position);
+  if (phase == TouchPhase::ended && !touch.inGesture) tap(touch.position);
 }
 
 void Input::tap(Point position) {

@@ -37,7 +37,8 @@ class Input {
     Point start;
     Point position;
     bool dragged = false;
-    bool hadCompany = false;
+    /// This finger or another has dragged: the still finger of a pinch is no tap either.
+    bool inGesture = false;
     Ref<Node> focus;
     /// The nodes that have held the touch and were shown at that time.
     std::vector<Ref<Node>> holders;

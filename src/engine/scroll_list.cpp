@@ -46,6 +46,11 @@ void ScrollList::reloadData() {
   }
 }
 
+void ScrollList::scrollToTop() {
+  stop();
+  rows_->setY(0);
+}
+
 bool ScrollList::handleTouch(const TouchEvent& event) {
   // A touch may also arrive in mid-move, let go by a control in a row.
   if (!event.isOver() && (!drag_ || drag_->touchId != event.id)) {

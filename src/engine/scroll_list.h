@@ -26,6 +26,7 @@ class ScrollList final : public Group {
 
   /// Draws every row afresh, and keeps the scroll position.
   void reloadData();
+  void scrollToTop();
 
  private:
   struct Drag {

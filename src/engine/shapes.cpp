@@ -30,6 +30,10 @@ void Rectangle::drawShape(Canvas& canvas, const Paint& paint) const {
   canvas.drawRectangle(box, std::min({cornerRadius_, box.width / 2, box.height / 2}), paint);
 }
 
+void Circle::collectHits(Point point, std::vector<Node*>& hits) {
+  if (distance(point, localBounds().center()) <= width() / 2) hits.push_back(this);
+}
+
 void Circle::drawShape(Canvas& canvas, const Paint& paint) const {
   canvas.drawCircle(localBounds().center(), width() / 2, paint);
 }

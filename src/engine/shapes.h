@@ -57,6 +57,7 @@ class Circle final : public Shape {
       : Shape(parent, center, {2 * radius, 2 * radius}, fill) {}
 
  private:
+  void collectHits(Point point, std::vector<Node*>& hits) override;
   void drawShape(Canvas& canvas, const Paint& paint) const override;
 };
 

@@ -8,8 +8,12 @@
 namespace quorvane {
 
 void Popup::willShow(const std::any& params) {
-  const auto& given = std::any_cast<const PopupParams&>(params);
   const ScaleManager& scale = context_.scale;
+  const auto* message = std::any_cast<PopupParams>(&params);
+  const PopupParams given =
+      message && !message->popupText.empty()
+          ? *message
+          : PopupParams{.panelWidth = scale.w(0.6), .panelHeight = scale.h(0.8)};
   constexpr Color ink = black.faded(0.8);
   moveOn_ = given.fromQuestion;
 

@@ -17,7 +17,7 @@ struct PopupParams {
   bool fromQuestion = false;
 };
 
-/// Must be opened with `PopupParams`.
+/// Opened without a `popupText` it takes none of its `PopupParams`, and shows an empty panel.
 class Popup final : public Scene {
  public:
   Popup(Group& view, const Context& context) : view_(view), context_(context) {}

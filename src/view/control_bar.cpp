@@ -38,9 +38,10 @@ ControlBar::ControlBar(const Context& context, double graphHeight,
 
   touchBlockers_ = &simUI_.add();
   touchBlockers_->swallowInput();
+  // As high as the largest hit area, and no higher: the help's own buttons lie behind them.
+  const Size row = {scale.w(), scale.wa(0.23)};
   for (const double y : {top, bottom}) {
-    touchBlockers_->add<Rectangle>(Point{scale.w(0.5), y}, Size{scale.w(), scale.h(0.25)},
-                                   transparent);
+    touchBlockers_->add<Rectangle>(Point{scale.w(0.5), y}, row, transparent);
   }
 
   for (const Control hidden : {Control::pause, Control::reset, Control::hideGraph}) {

@@ -40,7 +40,7 @@ OnTapManager::OnTapManager(const Context& context)
                                    TextStyle{Font::roboto, size, white, wrap});
   showHideText_->setVisible(false);
   showHideText_->onTap([this](const TapEvent&) {
-    graphPlot_ ? closePlot() : openPlot();
+    tableFnShown() ? closePlot() : openPlot();
     return true;
   });
 
@@ -91,7 +91,7 @@ void OnTapManager::hide() {
 }
 
 void OnTapManager::hideIfShown() {
-  if (infoShown_) hide();
+  if (!leaving_) hide();
 }
 
 void OnTapManager::hideFaster() {
@@ -115,7 +115,7 @@ void OnTapManager::openPlot() {
 }
 
 void OnTapManager::closePlot() {
-  if (!graphPlot_) return;
+  if (!tableFnShown()) return;
   graphPlot_->close();
   graphPlot_ = {};
   showHideText_->setText("Graphical Input (show plot)");

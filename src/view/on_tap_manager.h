@@ -16,6 +16,7 @@ class OnTapManager {
   void fill(const OnTapInfo& info);
   void show();
   void hide();
+  /// Also while it is still on its way up.
   void hideIfShown();
 
   /// Once for each showing, cuts the time that the panel has left to a few seconds.
@@ -25,6 +26,7 @@ class OnTapManager {
   bool infoShown() const { return infoShown_; }
 
  private:
+  bool tableFnShown() const { return graphPlot_.get() != nullptr; }
   void hideAfter(double time);
   void openPlot();
   void closePlot();
@@ -42,6 +44,7 @@ class OnTapManager {
   Timer hideTimer_;
   bool infoShown_ = false;
   bool hideFasterOn_ = false;
+  /// Down, or on its way there.
   bool leaving_ = false;
 };
 

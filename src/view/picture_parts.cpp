@@ -75,8 +75,8 @@ void PictureElement::showValue(double value) {
 
 double PictureElement::sizeFor(double value) const {
   const double range = baselineMaxValue_ - baselineMinValue_;
-  // A negative range means that the whole run lies above the element's cap.
-  if (range < 0 || std::isinf(value)) return largestSize * options_.refScale;
+  const bool runIsBeyondCap = options_.maxCalibrationValue && range <= 0;
+  if (runIsBeyondCap || std::isinf(value)) return largestSize * options_.refScale;
   if (range == 0) return 1;
   const double size = sizeAtMin + (value - baselineMinValue_) * (sizeAtMax - sizeAtMin) / range;
   return std::clamp(size, smallestSize, largestSize) * options_.refScale;

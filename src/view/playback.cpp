@@ -31,8 +31,16 @@ void Playback::resetSimulation() {
 
 void Playback::playClicked() {
   starting_ = false;
+  running_ ? resumeSimulation() : runSimulation();
+}
+
+void Playback::runSimulation() {
+  steps_.runModel();
+  resumeSimulation();
+}
+
+void Playback::resumeSimulation() {
   paused_ = false;
-  if (!running_) steps_.runModel();
   frame();
 }
 

@@ -38,6 +38,8 @@ class Playback {
 
  private:
   void playClicked();
+  void runSimulation();
+  void resumeSimulation();
   void frame();
 
   Timer timer_;

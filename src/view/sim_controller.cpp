@@ -57,6 +57,7 @@ void SimController::act(Control control) {
     case Control::reset:
       return resetClicked();
     case Control::sliders:
+      visualManager_.cancelPendingClicks();
       sliderPanel_.showSliderStuff();
       return inputs_.capture();
     case Control::showGraph:
@@ -93,9 +94,13 @@ void SimController::resetClicked() {
   graphManager_.removeRunPlot();
 }
 
-void SimController::forceReset() {
+void SimController::forceResetDefaultInitValues() {
   inputs_.restoreDefaults();
   applyInputs();
+}
+
+void SimController::forceReset() {
+  forceResetDefaultInitValues();
   if (inStory) hideUI(Pace::atOnce);
   resetClicked();
 }
@@ -167,6 +172,8 @@ void SimController::hideGraph() {
 }
 
 void SimController::lowerGraph() {
+  if (graphIconsTimer_.isPending()) showCameraUIButton(true);
+  graphIconsTimer_.cancel();
   showGraphUIButton(true);
   bar_.placeCamera(/*aboveGraph=*/false);
   bar_.show(Control::hideGraph, false);

@@ -79,6 +79,7 @@ class SimController {
   void raiseGraph();
   void confirmSliders();
   void applyInputs();
+  void forceResetDefaultInitValues();
   void runModel();
   void showFrame(double year);
   void endRun();

@@ -18,32 +18,40 @@ SliderPanel::SliderPanel(const Context& context, ModelInputs& inputs, Action onC
   const Rectangle& panel =
       addPanel(scale, group_, scale.center(), {scale.w(0.9), scale.wa(1.2)}, scale.w(0.06));
 
+  // On a wide screen the confirm button stands on the list, and a blank row lets the last slider
+  // scroll clear of it.
+  const Point confirm = confirmPlace(scale, panel);
+  std::vector rowHeights(std::size(sliderRows), scale.wa(0.35));
+  rowHeights.push_back(panel.boundsInParent().bottom() - confirm.y);
   const Point halfList = {0.92 * panel.width() / 2, 0.96 * panel.height() / 2};
   list_ = &group_.add<ScrollList>(
       context.engine.transitions,
       ScrollList::Options{
           .box = Box::between(scale.center() - halfList, scale.center() + halfList),
           .scrolling = listScrolling(context),
-          .rowHeights = std::vector(std::size(sliderRows), scale.wa(0.35)),
+          .rowHeights = rowHeights,
           .onRowRender = [this](Group& row, std::size_t i, Size size) { drawRow(row, i, size); }});
 
-  addConfirmButton(context, group_, confirmPlace(scale, panel), std::move(onConfirm));
+  addConfirmButton(context, group_, confirm, std::move(onConfirm));
 
-  // On a wide screen the panel reaches down over the place of this text.
-  const Point resetPlace = scale.at(0.85, 0.95);
-  const Color resetColor = panel.boundsInParent().contains(resetPlace) ? black : white;
-  Button(group_.add<Text>("RESET", resetPlace,
-                          TextStyle{Font::robotoCondensed, scale.wa(0.05), resetColor}),
-         [this] {
-           inputs_.restoreDefaults();
-           list_->reloadData();
-         });
+  auto& reset = group_.add<Text>("RESET", scale.at(0.85, 0.95),
+                                 TextStyle{Font::robotoCondensed, scale.wa(0.05), white});
+  // On a wide screen the panel reaches down to this place.
+  if (reset.boundsInParent().overlaps(panel.boundsInParent())) {
+    reset.setFill(black);
+    reset.setY(std::min(reset.y(), panel.boundsInParent().bottom() - reset.height()));
+  }
+  Button(reset, [this] {
+    inputs_.restoreDefaults();
+    list_->reloadData();
+  });
 
   shield_ = &addBackdrop(scale, group_, 0);
   hideSliderStuff(Pace::atOnce);
 }
 
 void SliderPanel::drawRow(Group& group, std::size_t index, Size size) {
+  if (index == std::size(sliderRows)) return;
   const ScaleManager& scale = context_.scale;
   const SliderRow& row = sliderRows[index];
   const double range = row.sliderMax - row.sliderMin;
@@ -84,8 +92,11 @@ void SliderPanel::drawRow(Group& group, std::size_t index, Size size) {
 void SliderPanel::showSliderStuff(Pace pace) {
   context_.engine.input.cancelTouches();
   list_->reloadData();
+  list_->scrollToTop();  // The story's instructions say which way to scroll from there.
   shield_->setVisible(false);
   group_.toFront();
+  // At alpha 0 it would let input through until the next frame.
+  group_.setAlpha(std::max(group_.alpha(), 0.01));
   context_.engine.transitions.to(group_, {.time = timeFor(pace, fadeTime), .alpha = 1});
 }
 

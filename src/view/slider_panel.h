@@ -17,8 +17,6 @@ class SliderPanel {
   /// While it fades out the panel still swallows input, but no longer reacts to it.
   void hideSliderStuff(Pace pace = Pace::animated);
 
-  bool sliderPanelOpen() const { return !shield_->isVisible(); }
-
  private:
   void drawRow(Group& group, std::size_t index, Size size);
 

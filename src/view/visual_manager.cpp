@@ -107,7 +107,10 @@ void VisualManager::showEverything(Pace pace) {
 void VisualManager::hideEverything(Pace pace) {
   for (const auto& [key, each] : parts_) fadePart(*each, 0, timeFor(pace, fadeOutTime));
   zoomSensor_.setVisible(false);
-  // A click made just before leaving would open the panel over the next screen.
+  cancelPendingClicks();
+}
+
+void VisualManager::cancelPendingClicks() {
   for (Timer& tapTimer : tapTimers_) tapTimer.cancel();
 }
 

@@ -49,6 +49,9 @@ class VisualManager {
   void graphShown();
   void graphHidden();
 
+  /// Keeps a click that is still waiting from opening the information panel over what comes next.
+  void cancelPendingClicks();
+
   /// Whether a tap on an element opens the information panel.
   bool onTapInfoAllowed = true;
 

@@ -18,7 +18,7 @@ constexpr double zoomStepTime = 300;
 
 void ZoomModule::setZoomSensor(Node& sensor) {
   sensor.onTouch([this](const TouchEvent& event) {
-    if (sensorOn_) handleTouchEvent(event);
+    if (sensorOn_) handleZoomEvent(event);
     return sensorOn_;
   });
   sensor.onTap([this](const TapEvent& tap) {
@@ -46,7 +46,7 @@ void ZoomModule::toggleSensor(bool on) {
 }
 
 /// A mouse is a single finger that never zooms.
-void ZoomModule::handleTouchEvent(const TouchEvent& event) {
+void ZoomModule::handleZoomEvent(const TouchEvent& event) {
   if (event.phase == TouchPhase::cancelled) {
     touches_.clear();
   } else if (event.phase == TouchPhase::ended) {
@@ -61,7 +61,9 @@ void ZoomModule::handleTouchEvent(const TouchEvent& event) {
     const double oldSum = distanceSum();
     touches_[event.id] = event.position;
     pan(centroid() - oldCentroid);
-    if (oldSum > 0 && distanceSum() > 0) zoom(distanceSum() / oldSum, centroid());
+    // Also with a ratio of 1: the pan has taken the position from any move in progress, which
+    // would leave the thing askew if it went on changing the scale.
+    zoom(oldSum > 0 && distanceSum() > 0 ? distanceSum() / oldSum : 1, centroid());
   }
 }
 

@@ -33,7 +33,7 @@ class ZoomModule {
   void handleDoubleTapEvent(const TapEvent& tap);
 
  private:
-  void handleTouchEvent(const TouchEvent& event);
+  void handleZoomEvent(const TouchEvent& event);
   void handleTapEvent(const TapEvent& tap);
   void pan(Point step);
   void zoom(double ratio, Point about);

@@ -1,5 +1,5 @@
-#include <exception>
 #include <iostream>
+#include <stdexcept>
 
 #include "app/app.h"
 #include "hosts/desktop/desktop_host.h"
@@ -15,6 +15,10 @@ int main(int argc, char* argv[]) {
     }
     Window window(options.size);
     const Folders folders = findFolders(options);
+    if (std::error_code error;
+        std::filesystem::equivalent(folders.documents, folders.resources, error)) {
+      throw std::invalid_argument("the resource folder cannot be the documents folder");
+    }
     DesktopHost host(options.device, folders);
     CairoCanvas canvas(folders.resources, window.pixels());
     App app(host, canvas, options.size.value_or(window.pixels()));
