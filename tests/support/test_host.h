@@ -27,9 +27,9 @@ class TestHost final : public TemporaryFolder, public FolderHost {
   explicit TestHost(DeviceInfo device = androidDevice)
       : FolderHost(device, {QUORVANE_RESOURCE_DIR, documents(), photos()}) {}
 
-  bool writeDocument(const std::string& name, std::string_view contents, Durability) override {
-    // Waiting for the disk would only slow the tests down.
-    return FolderHost::writeDocument(name, contents, Durability::buffered);
+  bool writeDocument(const std::string& name, std::string_view contents,
+                     Durability durability) override {
+    return FolderHost::writeDocument(name, contents, flushes ? durability : Durability::buffered);
   }
   void savePhoto(Size size, const std::function<void(Canvas&)>& paint) override {
     if (beforePhoto) beforePhoto();
@@ -47,6 +47,8 @@ class TestHost final : public TemporaryFolder, public FolderHost {
   std::vector<std::string> requests;
   std::function<void()> beforePhoto;
   bool savesPhotos = true;
+  /// Waiting for the disk would only slow most tests down.
+  bool flushes = false;
 };
 
 }  // namespace quorvane

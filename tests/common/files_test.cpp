@@ -1,0 +1,100 @@
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <nlohmann/json.hpp>
+
+#include "common/app_data.h"
+#include "common/model_files.h"
+#include "sim/pop_dyn.h"
+#include "sim/run_module.h"
+#include "support/test_host.h"
+
+namespace quorvane {
+namespace {
+
+using nlohmann::json;
+
+class FilesTest : public testing::Test {
+ protected:
+  json document(const char* name) { return data.loadJSONData(name).value(); }
+
+  TestHost host;
+  Data data{host};
+};
+
+TEST_F(FilesTest, ADamagedRecordGivesThatOfAFirstStart) {
+  const json firstStart =
+      json::parse(R"({"chapterUnlockedData":[true],"levelUnlockedData":[true]})");
+  const std::string deep = std::string(200000, '[') + std::string(200000, ']');
+  const std::string damaged[] = {
+      "",
+      R"({"quoteShown": tr)",
+      std::string("\xff\xfe\0\x01", 4),
+      "5",
+      "{}",
+      R"({"quoteShown": 1, "levelUnlockedData": {"2": true}, "chapterUnlockedData": [0, "x"]})",
+      deep,
+      R"({"helpShown": )" + deep + R"(, "levelUnlockedData": )" + deep + "}",
+  };
+  for (const std::string& contents : damaged) {
+    host.writeDocument(AppData::fileName, contents, Durability::buffered);
+    EXPECT_TRUE(AppData(data).save());
+    EXPECT_EQ(document(AppData::fileName), firstStart) << contents.substr(0, 40);
+  }
+}
+
+TEST_F(FilesTest, ARecordKeepsItsSoundKeys) {
+  host.writeDocument(
+      AppData::fileName,
+      R"({"termsAgreed": true, "helpShown": [], "levelUnlockedData": [true, null, true]})",
+      Durability::buffered);
+  AppData(data).save();
+  EXPECT_EQ(document(AppData::fileName), json::parse(R"({"termsAgreed": true,
+      "chapterUnlockedData": [true], "levelUnlockedData": [true, false, true]})"));
+}
+
+TEST_F(FilesTest, ASaveThatFailsPartWayLeavesTheEarlierRecordWhole) {
+  host.flushes = true;
+  AppData appData(data);
+  appData.quoteShown = true;
+  ASSERT_TRUE(appData.save());
+
+  // The file opens, but takes only ten bytes, as on a full disk.
+  rlimit usual{};
+  getrlimit(RLIMIT_FSIZE, &usual);
+  const rlimit tight{10, usual.rlim_max};
+  std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &tight);
+  appData.termsAgreed = true;
+  const bool saved = appData.save();
+  setrlimit(RLIMIT_FSIZE, &usual);
+
+  EXPECT_FALSE(saved);
+  EXPECT_TRUE(AppData(data).quoteShown);
+  EXPECT_FALSE(AppData(data).termsAgreed);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(host.documents()), {}), 1);
+}
+
+TEST_F(FilesTest, TheShippedBaselineIsTheModelsDefaultRun) {
+  EXPECT_EQ(runToJson(*loadBaselineRun(data)), runToJson(*runOnce(popDyn())));
+}
+
+TEST_F(FilesTest, TheRunAndTheModelAreWrittenAsValidJson) {
+  ModelClass model = popDyn();
+  setInput(model, VariableKey::resourceCapacity, 0);
+  saveModelDump(data, model);
+  saveRun(data, *runOnce(std::move(model)));
+
+  EXPECT_EQ(document(runFileName)["1"]["population"], 1900);
+  EXPECT_TRUE(document(runFileName)["1"].at("resourceStressRatio").is_null());
+  json dump = document(modelDumpFileName);
+  EXPECT_EQ(dump["auxCount"], 6);
+  EXPECT_EQ(dump["vars"]["population"], json::parse(R"({"name": "population", "type": "stock",
+      "init": 2000, "inflows": ["birthRate"], "outflows": ["deathRate"],
+      "factors": ["birthRate", "deathRate"]})"));
+  EXPECT_EQ(dump["vars"]["deathMultiplier"]["outputArray"][10], 5);
+}
+
+}  // namespace
+}  // namespace quorvane

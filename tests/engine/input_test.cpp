@@ -1,0 +1,151 @@
+#include <gmock/gmock.h>
+
+#include "support/stage_driver.h"
+
+namespace quorvane {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class InputTest : public testing::Test {
+ protected:
+  Rectangle& addSquare(Group& parent, Point center = middle) {
+    return parent.add<Rectangle>(center, Size{100, 100}, transparent);
+  }
+
+  /// Notes the touches that reach the node as "name began" and so on.
+  void listen(Node& node, const std::string& name, bool handles = true) {
+    node.onTouch([=, this](const TouchEvent& event) {
+      constexpr const char* phases[] = {" began", " moved", " ended", " cancelled"};
+      log.push_back(name + phases[static_cast<int>(event.phase)]);
+      return handles;
+    });
+  }
+
+  std::vector<std::string> taken() { return std::exchange(log, {}); }
+
+  static constexpr Point middle{200, 200};
+  static constexpr Point corner{20, 20};
+  EngineDriver driver;
+  Stage& stage = driver.engine().stage;
+  std::vector<std::string> log;
+};
+
+TEST_F(InputTest, GoesFrontToBackAndUpwardsUntilHandled) {
+  listen(addSquare(stage), "bottom");
+  listen(addSquare(stage), "beneath");
+  Group& group = stage.add();
+  listen(group, "group", false);
+  Rectangle& front = addSquare(group);
+  listen(front, "first", false);
+  listen(front, "second", false);
+  addSquare(stage);  // Has no listener, so it blocks nothing.
+
+  driver.press(middle);
+  EXPECT_THAT(taken(), ElementsAre("first began", "second began", "group began", "beneath began"));
+  driver.cancel();
+  taken();
+
+  listen(front, "third");
+  listen(front, "fourth", false);
+  driver.press(middle);
+  EXPECT_THAT(taken(), ElementsAre("first began", "second began", "third began", "fourth began"));
+}
+
+TEST_F(InputTest, HiddenNodesTakeNothingUnlessHitTestableInAShownGroup) {
+  Group& group = stage.add();
+  Rectangle& square = addSquare(group);
+  listen(square, "square");
+  const auto takesInput = [&] {
+    driver.tap(middle);
+    return !taken().empty();
+  };
+
+  square.setAlpha(0);
+  EXPECT_FALSE(takesInput());
+  square.setAlpha(1);
+  square.setVisible(false);
+  EXPECT_FALSE(takesInput());
+  square.setHitTestable(true);
+  EXPECT_TRUE(takesInput());
+  group.setAlpha(0);
+  EXPECT_FALSE(takesInput());
+  group.setAlpha(1);
+  group.setClip({0, 0, 190, 190});
+  EXPECT_FALSE(takesInput());
+}
+
+TEST_F(InputTest, EachFingerStaysWithItsNodeAndOnlyTheFirstCountsWithoutMultiTouch) {
+  listen(addSquare(stage), "a");
+  listen(addSquare(stage, corner), "b");
+  const auto crossFingers = [&] {
+    driver.press(middle, 1);
+    driver.press(corner, 2);
+    driver.release(middle, 2);
+    driver.release(corner, 1);
+    return taken();
+  };
+  EXPECT_THAT(crossFingers(), ElementsAre("a began", "a ended"));
+  driver.engine().input.setMultiTouch(true);
+  EXPECT_THAT(crossFingers(), ElementsAre("a began", "b began", "b ended", "a ended"));
+}
+
+TEST_F(InputTest, CountsTapsButNotDragsOrDistantOrLateSeconds) {
+  std::vector<int> counts;
+  auto& screen = stage.add<Rectangle>(middle, driver.size(), white);
+  listen(screen, "screen");
+  screen.onTap([&](const TapEvent& tap) {
+    counts.push_back(tap.count);
+    return true;
+  });
+
+  driver.drag(middle, corner);
+  EXPECT_THAT(counts, IsEmpty());
+  for (const double pause : {200, 100, 400}) {
+    driver.tap(middle);
+    driver.wait(pause);
+  }
+  driver.tap(middle);
+  driver.tap(corner);
+  EXPECT_THAT(counts, ElementsAre(1, 2, 1, 1, 1));
+}
+
+TEST_F(InputTest, AListenerMayRemoveItsOwnNodeAndTheNodesBeneath) {
+  Rectangle& beneath = addSquare(stage);
+  listen(beneath, "beneath");
+  Group& group = stage.add();
+  Rectangle& front = addSquare(group);
+  front.onTouch([&](const TouchEvent&) {
+    beneath.removeSelf();
+    group.removeSelf();
+    return false;
+  });
+  listen(front, "front");
+
+  driver.tap(middle);
+  EXPECT_THAT(taken(), ElementsAre("front began"));
+  EXPECT_THAT(driver.shown<Rectangle>(), IsEmpty());
+}
+
+TEST(EventBus, ReachesTheListenersPresentAtSendingLessThoseRemovedMeanwhile) {
+  EventBus bus;
+  std::string log;
+  Subscription first, second, added;
+  first = bus.listen<int>([&](int) {
+    first.cancel();
+    second.cancel();
+    added = bus.listen<int>([&](int) { log += "added "; });
+    log += "first ";
+  });
+  second = bus.listen<int>([&](int) { log += "second "; });
+  const Subscription third = bus.listen<int>([&](int) { log += "third "; });
+  const Subscription other = bus.listen<char>([&](char) { log += "other "; });
+
+  bus.send(1);
+  bus.send(2);
+  EXPECT_EQ(log, "first third third added ");
+}
+
+}  // namespace
+}  // namespace quorvane

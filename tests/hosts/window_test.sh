@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# Starts the real program in a real window, clicks through to a played run, and leaves by the back
+# key. It never waits for a time, only for something to show on the screen or in the saved record.
+set -euo pipefail
+
+program=$1
+work=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$work"' EXIT
+cd "$work"
+unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
+# The graphics libraries keep caches until exit.
+export ASAN_OPTIONS=detect_leaks=0
+
+fail() {
+  echo "FAILED: $*" >&2
+  exit 1
+}
+
+# refuses WORDS PROGRAM [OPTION...]
+refuses() {
+  local words=$1 said
+  shift
+  if said=$(timeout 60 "$@" 2>&1); then fail "$* succeeded"; fi
+  [[ $said == quorvane:*"$words"* && $said != *$'\n'* ]] || fail "$* said: $said"
+}
+
+# repeat_until CONDITION [ACTION]: a screen that is fading in ignores clicks, so the action is
+# repeated until it has had its effect.
+repeat_until() {
+  local deadline=$((SECONDS + 120))
+  until eval "$1"; do
+    ((SECONDS < deadline)) || fail "waited in vain for: $1"
+    eval "${2:-}"
+  done
+}
+
+click() { xdotool mousemove "$1" "$2" click 1; }
+saved() { grep -qs "$1" documents/appData.json; }
+
+# The server keeps its screen in a file that ends with the pixels, four bytes each.
+shows() {
+  local from_end=$(((960 - $3) * 540 * 4 - $2 * 4))
+  [[ $(tail -c "$from_end" Xvfb_screen0 | od -An -N4 -tx4) == *"$1" ]]
+}
+amber=ffc100
+white=ffffff
+
+"$program" --help | grep -q -- --device || fail "--help says too little"
+refuses "unknown option" "$program" --fullscreen
+refuses "no display" "$program"
+
+Xvfb -displayfd 3 -screen 0 540x960x24 -fbdir . -noreset 3>display 2>server.log &
+repeat_until '[[ -s display ]]'
+DISPLAY=:$(<display)
+export DISPLAY
+
+cp "$program" stray
+refuses "cannot read" ./stray --documents documents
+
+mkdir -p documents
+echo '{"quoteShown": true, "helpShown": true}' >documents/appData.json
+"$program" --size 540x960 --documents documents &
+app=$!
+window=$(timeout 120 xdotool search --sync --onlyvisible --name '^Quorvane$')
+
+repeat_until 'saved termsAgreed' 'click 320 787'
+repeat_until "shows $white 125 43" 'click 200 432' # "the Model", until the time box shows.
+click 270 43                                        # Play.
+repeat_until 'saved firstSimDone'
+repeat_until "shows $white 60 300"                  # The summary.
+repeat_until "shows $amber 5 500" 'click 270 526'   # Its tick.
+repeat_until "shows $amber 125 43" 'click 54 43'    # The back icon.
+xdotool windowfocus "$window"
+repeat_until "! kill -0 $app 2>/dev/null" 'xdotool key b'
+wait $app || fail "the program ended with status $?"

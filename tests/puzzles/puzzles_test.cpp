@@ -1,0 +1,83 @@
+#include "support/model_screen_test.h"
+
+namespace quorvane {
+namespace {
+
+constexpr const char* rightAnswers[] = {"Yes",
+                                        "Six",
+                                        "Both of the above",
+                                        "All of the above",
+                                        "A reinforcing loop",
+                                        "Roughly around the same time as the baseline run",
+                                        "No"};
+
+class Puzzles : public testing::Test {
+ protected:
+  Puzzles() { driver.openPuzzle(1); }
+
+  void solve(int number) {
+    driver.waitForScene(sceneName::question(number));
+    driver.choose(rightAnswers[number - 1]);
+    driver.choose("Check Answer");
+    // Twice, as an eager finger does.
+    driver.tap("tickIcon");
+    driver.wait(100);
+    driver.choose("tickIcon");
+  }
+
+  Driver driver;
+};
+
+TEST_F(Puzzles, NoAnswerDoesNothingAndAWrongOneOnlyShakes) {
+  const Stage& stage = driver.engine().stage;
+  driver.tap("Check Answer");
+  EXPECT_FALSE(driver.engine().nextDue());
+
+  driver.choose("Yes");
+  driver.tap(Point{0.15 * phone.width, driver.placeOf("No").y});
+  driver.tap("Check Answer");
+  driver.wait(25);
+  EXPECT_EQ(stage.rotation(), -5);
+  driver.choose("Check Answer");
+  EXPECT_EQ(stage.rotation(), 0);
+  EXPECT_EQ(driver.placeOf("radioOn").y, driver.placeOf("No").y);
+  EXPECT_EQ(driver.overlay(), "");
+  EXPECT_EQ(driver.savedRecord().levelUnlockedData, std::set{1});
+}
+
+TEST_F(Puzzles, RightAnswersLeadFromOneToTheNextAndBackToTheMenu) {
+  for (int number = 1; number <= puzzleCount; ++number) solve(number);
+  EXPECT_EQ(driver.scene(), sceneName::puzzleMenu);
+  EXPECT_EQ(driver.savedRecord().levelUnlockedData, (std::set{1, 2, 3, 4, 5, 6, 7}));
+}
+
+TEST_F(Puzzles, ARestartKeepsExactlyThoseUnlocked) {
+  solve(1);
+  solve(2);
+  driver.restart();
+  driver.openPuzzle(3);
+  driver.goToMainMenu();
+  driver.choose("&");
+  driver.choose("Question 4");
+  EXPECT_EQ(driver.scene(), sceneName::puzzleMenu);
+}
+
+TEST_F(Puzzles, ATripToTheModelReturnsToTheQuestionAfresh) {
+  const Point back = {0.1 * phone.width, 0.08 * phone.width};
+  driver.choose("Yes");
+  driver.tap("Go to the Model");
+  driver.waitUntil([&] {
+    driver.tap(back);
+    return driver.scene() == sceneName::question(1);
+  });
+  driver.settle();
+  EXPECT_EQ(iconsShown(driver), "back");
+  EXPECT_FALSE(driver.sees("radioOn") || driver.sees("stickppl") || driver.sees("0 yr"));
+
+  driver.openModel();
+  driver.choose("backIcon");
+  EXPECT_EQ(driver.scene(), sceneName::mainMenu);
+}
+
+}  // namespace
+}  // namespace quorvane

@@ -1,0 +1,120 @@
+#include <fstream>
+
+#include "shell/info_texts.h"
+#include "support/model_screen_test.h"
+
+namespace quorvane {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class OnBothBuilds : public testing::TestWithParam<bool> {
+ protected:
+  const bool chrome = GetParam();
+  const DeviceInfo device = chrome ? chromebookDevice : androidDevice;
+};
+
+INSTANTIATE_TEST_SUITE_P(IsChromeBuild, OnBothBuilds, testing::Bool());
+
+TEST_P(OnBothBuilds, EachStepOfTheOpeningIsShownUntilItHasOnceBeenCompleted) {
+  Driver driver({.device = device, .record = newUser});
+  driver.wait(10400);
+  driver.tap(driver.at(0.5, 0.5));
+  driver.restart();
+  EXPECT_EQ(driver.scene(), sceneName::quoteScene);
+  driver.waitForScene(sceneName::splash);
+
+  driver.restart();
+  driver.choose("Terms of Service");
+  driver.wait(10000);
+  EXPECT_THAT(driver.host().requests, ElementsAre("open https://example.org/quorvane/terms"));
+  driver.choose("AGREE & CONTINUE");
+  EXPECT_EQ(driver.scene(), sceneName::mainMenu);
+
+  driver.restart();
+  EXPECT_FALSE(driver.sees("AGREE & CONTINUE"));
+  driver.wait(2100);
+  EXPECT_EQ(driver.scene(), sceneName::mainMenu);
+}
+
+TEST_P(OnBothBuilds, HelpBlocksTheControlsAndComesOnlyOnce) {
+  Driver driver({.device = device, .record = R"({"quoteShown": true, "termsAgreed": true})"});
+  driver.openModel();
+  for (const char* icon : {"playIcon", "resetIcon", "showGraphIcon", "backIcon"})
+    driver.choose(icon);
+  EXPECT_TRUE(driver.sees("Reset the Sim") && driver.sees("0 yr") && !driver.sees("Years"));
+
+  driver.turnPage();
+  EXPECT_EQ(driver.sees("Take a Screenshot"), !chrome);
+  driver.turnPage();
+  EXPECT_TRUE(driver.sees(chrome ? "Double-click to zoom*" : "Pinch to zoom*"));
+  driver.turnPage();
+  driver.turnPage(Direction::previous);
+  driver.turnPage();
+  driver.choose("Got it!");
+  EXPECT_FALSE(driver.sees("resetIcon"));
+  driver.playToSummary();
+
+  driver.restart();
+  driver.openModel();
+  EXPECT_EQ(driver.overlay(), "");
+}
+
+TEST_P(OnBothBuilds, BothListsScrollToTheirEnds) {
+  Driver driver({.device = device});
+  driver.goToMainMenu();
+  driver.choose("infoIcon");
+  for (const auto& [entry, lastText] : {std::pair{"Related Reading", "Turchin*"},
+                                        {"Key Limitations", std::end(limitations)[-1].body}}) {
+    driver.choose(entry);
+    for (int i = 0; i < 4; ++i) driver.drag(driver.at(0.5, 0.9), driver.at(0.5, 0.2), true);
+    driver.wait(2000);
+    EXPECT_THAT(driver.get(lastText).boundsOnScreen().bottom() / phone.height,
+                testing::AllOf(testing::Gt(0.9), testing::Lt(1)));
+    driver.choose("backIcon");
+  }
+}
+
+TEST(Menus, LinksAndExitReachTheHostAsEachDeviceNeeds) {
+  const std::string rate = "rate org.example.quorvane";
+  const std::string mail = "open mailto:hello@example.org?subject=Hello%20Orlenth";
+  const std::pair<DeviceInfo, std::vector<std::string>> cases[] = {
+      {androidDevice, {"exit", rate, mail}},
+      {iosDevice, {rate, mail}},
+      {{Platform::other, false, Environment::simulator}, {rate, mail}},
+      {{Platform::android, false},
+       {"open https://example.org/quorvane/store", "open https://example.org/quorvane/contact"}}};
+  for (const auto& [device, requests] : cases) {
+    Driver driver({.device = device});
+    driver.goToMainMenu();
+    driver.tap(Point{0.1 * phone.width, 0.08 * phone.width});
+    for (const char* name : {"rateIcon", "infoIcon", "Contact Us"}) driver.choose(name);
+    EXPECT_EQ(driver.host().requests, requests);
+  }
+}
+
+TEST(Menus, TheBackKeyIsSwallowedEverywhereAndExitsOnlyFromTheMainMenu) {
+  Driver driver;
+  driver.openModel();
+  EXPECT_TRUE(driver.pressKey(Key::back));
+  driver.goToMainMenu();
+  EXPECT_FALSE(driver.pressKey(Key::other));
+  driver.engine().key(Key::back, KeyPhase::down);
+  EXPECT_THAT(driver.host().requests, IsEmpty());
+  driver.pressKey(Key::b);
+  EXPECT_THAT(driver.host().requests, ElementsAre("exit"));
+}
+
+TEST(StartUp, WorksOnWhenNothingCanBeSaved) {
+  Driver driver;
+  std::filesystem::remove_all(driver.host().documents());
+  std::ofstream(driver.host().documents()) << "a file where the folder should be";
+  driver.restart();
+  driver.waitForScene(sceneName::splash);
+  driver.choose("AGREE & CONTINUE");
+  EXPECT_EQ(driver.scene(), sceneName::mainMenu);
+}
+
+}  // namespace
+}  // namespace quorvane

@@ -1,0 +1,181 @@
+#include "story/story.h"
+
+#include <set>
+
+#include "support/model_screen_test.h"
+#include "support/tour.h"
+
+namespace quorvane {
+namespace {
+
+using enum VariableKey;
+using sceneName::storyPage;
+
+void readUpTo(Driver& driver, const std::string& scene) {
+  while (driver.scene() != scene) readOn(driver);
+}
+
+void expectWorkingModelScreen(Driver& driver) {
+  driver.openModel();
+  EXPECT_EQ(iconsShown(driver), "back play sliders showGraph camera");
+  EXPECT_FALSE(driver.sees("Years"));
+  EXPECT_FALSE(driver.sees("000"));
+  driver.playToSummary();
+  EXPECT_TRUE(driver.sees("Baseline Run"));
+  driver.choose("tickIcon");
+}
+
+/// Going back, the pages come in exactly the opposite order.
+TEST(Story, PagesBackwardsAsFarAsTheLastRunOrTheBeginning) {
+  Driver driver;
+  driver.openChapter(1);
+  std::vector<std::string> stretch;
+  std::vector<std::string> starts;
+  for (; driver.scene() != sceneName::mainMenu; readOn(driver)) {
+    if (!driver.chevron(Direction::previous)) stretch.clear();
+    stretch.push_back(driver.scene());
+    if (driver.chevron(Direction::next) || stretch.size() == 1) continue;
+
+    for (auto scene = stretch.rbegin() + 1; scene != stretch.rend(); ++scene) {
+      driver.turnPage(Direction::previous);
+      ASSERT_EQ(driver.scene(), *scene);
+    }
+    starts.push_back(driver.scene());
+    readUpTo(driver, stretch.back());
+  }
+  EXPECT_THAT(starts, testing::ElementsAre(storyPage(1, "scene1"), storyPage(3, "scene2"),
+                                           storyPage(4, "scene13"), storyPage(4, "scene22"),
+                                           storyPage(4, "scene30"), storyPage(5, "scene8")));
+}
+
+class EveryPageOfChapter : public testing::TestWithParam<int> {};
+
+INSTANTIATE_TEST_SUITE_P(Story, EveryPageOfChapter, testing::Range(1, 7));
+
+TEST_P(EveryPageOfChapter, LeavesAWorkingModelScreenBehindItsBackIcon) {
+  const int chapter = GetParam();
+  Driver driver;
+  for (const Page& page : allChapters()[chapter - 1].pages) {
+    SCOPED_TRACE(page.name);
+    const auto check = [&](const std::function<void()>& goOn) {
+      driver.openChapter(chapter);
+      readUpTo(driver, storyPage(chapter, page.name));
+      goOn();
+      expectWorkingModelScreen(driver);
+    };
+    check([] {});
+    if (const auto* question = std::get_if<SliderQuestion>(&page.kind)) {
+      SliderValues alsoPopulation = question->targets;
+      alsoPopulation[population] = 100;
+      check([&] { driver.answer({}); });
+      check([&] { driver.answer(alsoPopulation); });
+    } else if (std::holds_alternative<quorvane::Run>(page.kind)) {
+      check([&] { driver.choose("playIcon"); });
+    }
+    if (chapter > 1 && &page == &allChapters()[chapter - 1].pages.front()) {
+      check([&] { driver.turnPage(Direction::previous); });
+    }
+  }
+}
+
+TEST(Story, ATitleMovesOnByItselfOnlyWhenChosenFromTheContents) {
+  Driver driver;
+  driver.goToMainMenu();
+  driver.choose("the Story");
+  driver.choose("Building the Model");
+  EXPECT_FALSE(driver.sees("chevron") || driver.sees("backIcon"));
+  driver.waitForScene(storyPage(2, "scene1"));
+  driver.turnPage(Direction::previous);
+  driver.wait(5000);
+  EXPECT_EQ(driver.scene(), sceneName::chapterTitle(2));
+  EXPECT_EQ(driver.savedRecord().chapterUnlockedData, (std::set{1, 2}));
+}
+
+TEST(Story, ABuildPageShowsItsOwnPartsWhicheverWayItIsEntered) {
+  Driver driver;
+  const auto partsShown = [&] {
+    const auto& parts = driver.app().modelView().visualManager.visualsGroup().children();
+    return std::count_if(parts.begin(), parts.end(), [](auto& part) { return part->isShown(); });
+  };
+  driver.openChapter(2);
+  const std::pair<const char*, int> pages[] = {{"scene2", 4},   {"scene4", 6},   {"scene9", 10},
+                                               {"scene12", 14}, {"scene18", 17}, {"scene21", 20},
+                                               {"scene25", 27}, {"scene26", 29}, {"scene27", 30}};
+  for (const auto& [name, count] : pages) {
+    readUpTo(driver, storyPage(2, name));
+    EXPECT_EQ(partsShown(), count) << name;
+    driver.turnPage();
+    driver.turnPage(Direction::previous);
+    EXPECT_EQ(partsShown(), count) << name;
+  }
+}
+
+TEST(Story, AQuestionJudgesEveryAnswerUntilOneIsRight) {
+  Driver driver;
+  driver.openChapter(4);
+  readUpTo(driver, storyPage(4, "scene27"));
+  EXPECT_EQ(iconsShown(driver), "back sliders");
+  driver.choose("slidersIcon");
+  EXPECT_TRUE(driver.sees("People")) << "the last question left the list scrolled";
+  driver.choose("tickIcon");
+
+  const std::pair<SliderValues, const char*> answers[] = {
+      {{{fractionalDegradationRate, 2}}, "scene28ValueWrong"},
+      {{{resourceConsumptionPerCapita, 3}, {population, 2500}}, "scene28ValueWrong"},
+      {{{resourceConsumptionPerCapita, 2}}, "scene28OtherWrong"},
+      {{{fractionalDegradationRate, 0.8}}, "scene28ValueWrong"},
+      {{{fractionalDegradationRate, 2}, {population, 2000}}, "scene29"}};
+  for (const auto& [values, outcome] : answers) {
+    driver.answer(values);
+    ASSERT_EQ(driver.scene(), storyPage(4, outcome));
+  }
+
+  EXPECT_EQ(iconsShown(driver), "back play");
+  driver.choose("playIcon");
+  EXPECT_EQ(iconsShown(driver), "back");
+  driver.waitForScene(storyPage(4, "scene30"));
+  EXPECT_EQ(driver.overlay(), "");
+  EXPECT_TRUE(driver.sees("74 k"));
+}
+
+TEST(Story, TheEndCardLeavesNoValueLabelsBehind) {
+  Driver driver;
+  driver.openChapter(5);
+  readUpTo(driver, sceneName::mainMenu);
+  driver.openModel();
+  EXPECT_FALSE(driver.sees("2,000"));
+  expectWorkingModelScreen(driver);
+}
+
+TEST(Story, PagingBackThroughARunNeverPlayedShowsNoMadeUpValues) {
+  Driver driver;
+  driver.openChapter(4);
+  while (driver.scene() != storyPage(3, "scene3")) driver.turnPage(Direction::previous);
+  driver.settle();
+  EXPECT_FALSE(driver.sees("000"));
+}
+
+TEST(Story, TheBaselineComesBackAfterTheFirstRunPageWasLeftUnplayed) {
+  Driver driver({.record = R"({"quoteShown": true, "termsAgreed": true, "helpShown": true,
+                               "firstSimDone": true})"});
+  driver.openChapter(3);
+  driver.settle();
+  EXPECT_EQ(dotsShown(driver).baseline, 0);
+  driver.openModel();
+  driver.choose("showGraphIcon");
+  EXPECT_EQ(dotsShown(driver).baseline, 126);
+}
+
+TEST(Story, LeavesTheZoomAtItsHome) {
+  Driver driver;
+  driver.openModel();
+  const double home = driver.pictureScale();
+  driver.openChapter(4);
+  readUpTo(driver, storyPage(4, "scene19"));
+  driver.openModel();
+  driver.pinch(driver.at(0.5, 0.5), 300, 50);
+  EXPECT_EQ(driver.pictureScale(), home);
+}
+
+}  // namespace
+}  // namespace quorvane

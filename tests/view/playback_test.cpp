@@ -1,0 +1,201 @@
+#include "support/model_screen_test.h"
+
+namespace quorvane {
+namespace {
+
+using enum VariableKey;
+using Playing = ModelScreenTest;
+
+constexpr const char* readyIcons = "back play sliders showGraph camera";
+constexpr const char* pausedIcons = "back play reset showGraph camera";
+
+class PlayingOnBothBuilds : public ModelScreenTest, public testing::WithParamInterface<bool> {
+ protected:
+  PlayingOnBothBuilds() : ModelScreenTest({.device = GetParam() ? chromebookDevice : iosDevice}) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(IsChromeBuild, PlayingOnBothBuilds, testing::Bool());
+
+TEST_P(PlayingOnBothBuilds, AChangedRunIsPlayedPausedResumedSummarisedAndReset) {
+  const bool chrome = GetParam();
+  const std::string camera = chrome ? "" : " camera";
+  driver.answer({{resourceConsumptionPerCapita, 2}});
+  driver.choose("showGraphIcon");
+  playUntil("100 yrs");
+  EXPECT_EQ(icons(), "back pause showHide" + camera);
+
+  driver.choose("pauseIcon");
+  EXPECT_TRUE(driver.sees(chrome ? "104 yrs" : "102 yrs"));
+  EXPECT_EQ(icons(), "back play reset showHide" + camera);
+  EXPECT_EQ(dotsShown(driver).baseline, 0);
+
+  driver.playToSummary();
+  EXPECT_EQ(icons(), "showHide" + camera);
+  EXPECT_TRUE(driver.sees("COLLAPSE!"));
+  EXPECT_TRUE(
+      driver.sees("The population started with 2000 people, grew to 59,484 people at year 357 and "
+                  "then collapsed."));
+  EXPECT_TRUE(driver.sees("71 k"));
+  EXPECT_EQ(dotsShown(driver).run, chrome ? 126 : 251);
+  EXPECT_EQ(dotsShown(driver).baseline, chrome ? 63 : 126);
+  EXPECT_TRUE(driver.savedRecord().firstSimDone);
+
+  driver.choose("tickIcon");
+  EXPECT_EQ(icons(), "back reset showHide" + camera);
+  EXPECT_TRUE(driver.sees("500 yrs"));
+  driver.choose("Tree Capacity");
+  EXPECT_TRUE(driver.sees("0.12 M"));
+
+  driver.choose("resetIcon");
+  EXPECT_EQ(dotsShown(driver).run, 0);
+  driver.choose("showHideIcon");
+  EXPECT_EQ(icons(), "back play sliders showGraph" + camera);
+  EXPECT_TRUE(driver.sees("0 yr"));
+}
+
+TEST_F(Playing, TheSummaryNamesEachBehaviour) {
+  const std::pair<SliderValues, const char*> cases[] = {
+      {{{fractionalDegradationRate, 2}}, "DECLINE!"},
+      {{{fractionalDegradationRate, 0}}, "STABILIZED"},
+      {{{fractionalDeathRate, 0.02}}, "EQUILIBRIUM"},
+      {{{resourceCapacity, 10000}}, "NOT GOOD"},
+      {{{resourceConsumptionPerCapita, 0}}, "DUNNO"},
+      {{}, "Baseline Run"}};
+  for (const auto& [values, heading] : cases) {
+    driver.choose("slidersIcon");
+    driver.choose("RESET");
+    for (const auto& [key, value] : values) driver.setSlider(key, value);
+    driver.choose("tickIcon");
+    driver.playToSummary();
+    EXPECT_TRUE(driver.sees(heading)) << heading;
+    EXPECT_EQ(driver.sees("In the baseline run, *"), !values.empty()) << heading;
+    driver.choose("tickIcon");
+    driver.choose("resetIcon");
+  }
+}
+
+TEST_F(Playing, LeavingAsTheRunEndsOpensNoSummaryElsewhere) {
+  playUntil("498 yrs");
+  driver.choose("backIcon");
+  EXPECT_EQ(driver.overlay(), "");
+  driver.openModel();
+  EXPECT_EQ(icons(), pausedIcons);
+  driver.playToSummary();
+  EXPECT_EQ(icons(), "showGraph camera");
+}
+
+TEST_F(Playing, BackHeldAsTheRunEndsDoesNotActUnderTheSummary) {
+  playUntil("490 yrs");
+  const Point back = driver.placeOf("backIcon");
+  driver.press(back);
+  driver.settle();
+  driver.release(back);
+  driver.choose("tickIcon");
+  EXPECT_EQ(icons(), "back reset showGraph camera");
+}
+
+TEST_F(Playing, PauseAndPlayWithinAFrameKeepOneChainOfFrames) {
+  driver.tap("playIcon");
+  driver.tap("pauseIcon");
+  driver.settle();
+  EXPECT_TRUE(driver.sees("0 yr"));
+
+  playUntil("100 yrs");
+  driver.tap("pauseIcon");
+  driver.tap("playIcon");
+  driver.wait(10 * Driver::frameTime - 1);
+  EXPECT_TRUE(driver.sees("120 yrs"));
+}
+
+TEST_F(Playing, PlayAndBackTogetherLeaveNoHiddenRun) {
+  driver.tap("playIcon");
+  driver.tap("backIcon");
+  driver.wait(10000);
+  EXPECT_FALSE(driver.savedRecord().firstSimDone);
+  driver.openModel();
+  EXPECT_EQ(icons(), readyIcons);
+}
+
+TEST_F(Playing, AScreenshotHoldsThePictureWithoutTheControlsAndOverwritesNothing) {
+  driver.host().beforePhoto = [this] {
+    EXPECT_EQ(icons(), "");
+    EXPECT_TRUE(driver.sees("stickppl"));
+  };
+  driver.choose("cameraIcon");
+  driver.choose("cameraIcon");
+  EXPECT_EQ(icons(), readyIcons);
+  for (const char* name : {"Quorvane-1.png", "Quorvane-2.png"}) {
+    EXPECT_EQ(ImageStore(driver.host().photos()).sizeOf(name), driver.size());
+  }
+}
+
+TEST_F(Playing, AScreenshotAsTheRunEndsBringsBackOnlyWhatTheSummaryShows) {
+  playUntil("496 yrs");
+  driver.choose("cameraIcon");
+  EXPECT_EQ(icons(), "showGraph camera");
+}
+
+TEST_F(Playing, LeavingWhileTheGraphRisesOrHasJustRisenLowersIt) {
+  for (const double wait : {200, 520}) {
+    driver.tap("showGraphIcon");
+    driver.wait(wait);
+    driver.choose("backIcon");
+    driver.openModel();
+    EXPECT_EQ(icons(), readyIcons);
+    EXPECT_FALSE(driver.sees("Years"));
+  }
+  driver.choose("showGraphIcon");
+  EXPECT_TRUE(driver.sees("Years"));
+}
+
+TEST_F(Playing, TheSliderPanelDoesNothingOnceConfirmed) {
+  driver.choose("slidersIcon");
+  driver.setSlider(population, 5000);
+  driver.tap("tickIcon");
+  driver.wait(50);
+  driver.tap("RESET");
+  driver.choose("playIcon");
+  EXPECT_EQ(icons(), readyIcons);
+
+  driver.playToSummary();
+  EXPECT_TRUE(driver.sees("The population started with 5000 people*"));
+}
+
+TEST_F(Playing, AFingerOnPlayIsLetGoWhenAnotherOpensTheSliders) {
+  const Point play = driver.placeOf("playIcon");
+  driver.press(play, 1);
+  driver.choose("slidersIcon");
+  driver.release(play, 1);
+  driver.settle();
+  EXPECT_TRUE(driver.sees("0 yr"));
+}
+
+TEST(SliderPanel, NothingSlipsInFrontOfItAsItOpens) {
+  Driver driver({.device = chromebookDevice});
+  driver.openModel();
+  driver.tap(driver.placeOf(ElementKey::population));
+  driver.tap("slidersIcon");
+  driver.choose("showGraphIcon");
+  EXPECT_FALSE(driver.sees("Years"));
+  EXPECT_FALSE(driver.sees("Everyone alive*"));
+}
+
+TEST(SliderPanel, TheLastSliderScrollsClearOfTheConfirmButtonOnAWideScreen) {
+  Driver driver({.size = {1280, 800}, .device = chromebookDevice});
+  driver.openModel();
+  driver.choose("slidersIcon");
+  driver.engine().wheel(driver.at(0.5, 0.5), 5000);
+  EXPECT_LT(driver.placeOf("1/year").y, driver.get("tickIcon").boundsOnScreen().top);
+}
+
+TEST(SliderPanel, ResetIsDarkWhereItLiesOnThePanel) {
+  for (const auto& [size, color] : {std::pair{phone, white}, {laptop, black}}) {
+    Driver driver({.size = size});
+    driver.openModel();
+    driver.choose("slidersIcon");
+    EXPECT_EQ(driver.get("RESET").fill(), color);
+  }
+}
+
+}  // namespace
+}  // namespace quorvane
