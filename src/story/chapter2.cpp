@@ -118,11 +118,11 @@ Chapter chapter2() {
           .did = upToStress + focusOn(consumptionByCapacity, 3)}),
       buildPage({
           .name = "scene15",
-          .texts = {{"Well below 1, stress is low. There are trees to spare.", 0.2, 0.85}},
+          .texts = {{"Well below 1 is low stress: trees to spare.", 0.2, 0.85}},
           .did = upToStress + focusOn(consumptionByCapacity, 3)}),
       buildPage({
           .name = "scene16",
-          .texts = {{"Above 1, stress is high. People want more than there is.", 0.2, 0.85},
+          .texts = {{"Above 1 is high stress: too few to go round.", 0.2, 0.85},
                     {"Ask for 200,000 trees when the island can give 100,000, and stress is 2.",
                      0.8, 0.85}},
           .did = upToStress + focusOn(consumptionByCapacity, 3)}),
@@ -148,7 +148,7 @@ Chapter chapter2() {
           .did = upToBirthMultiplier + focusOn(birthMultiplier, 3)}),
       buildPage({
           .name = "scene21",
-          .texts = {{"It stays at 1 until stress reaches 1. Then it slides all the way to 0.",
+          .texts = {{"Up to a stress of 1, it stays at 1. Then it slides all the way down to 0.",
                      0.2, 0.85}},
           .curve = birthMultiplierPlot,
           .did = upToBirthMultiplier + focusFitted(birthMultiplier, 3)}),
