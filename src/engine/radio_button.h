@@ -14,8 +14,6 @@ class RadioButton final : public Group {
   RadioButton(Group& parent, const std::string& sheet, Point center, double size,
               std::function<void()> onChosen);
 
-  bool isOn() const { return on_->isVisible(); }
-
   /// Turns this button on and the others of its group off, as a press does.
   void choose();
 

@@ -106,7 +106,7 @@ void SimController::forceReset() {
 }
 
 void SimController::suspendRun() {
-  if (playback_.isRunning()) {
+  if (isSimRunning()) {
     showTopRow(TopRow::paused);
   } else if (playback_.isStarting()) {
     showTopRow(TopRow::ready);

@@ -107,6 +107,12 @@ TEST_F(ScenesTest, AnOverlayBlocksItsSceneButNotPanelsAndMayCloseItself) {
   driver.tap(spot);
   driver.tap(spot);
   EXPECT_EQ(taken(), "o+will o+did o! o-will o-did a! ");
+
+  scenes.showOverlay("o");
+  scenes.hideOverlay(300);
+  driver.wait(100);
+  driver.tap(spot);
+  EXPECT_EQ(taken(), "o+will o+did o-will ") << "while it fades out, neither takes input";
 }
 
 }  // namespace
