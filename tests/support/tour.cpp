@@ -1,5 +1,7 @@
 #include "support/tour.h"
 
+#include <stdexcept>
+
 #include "puzzles/puzzles.h"
 #include "story/story.h"
 
@@ -9,6 +11,16 @@ namespace {
 void stopHere(Driver& driver, const TourStop& stop, const std::string& state = "") {
   const std::string name = driver.overlay().empty() ? driver.scene() : driver.overlay();
   stop(state.empty() ? name : name + '-' + state);
+}
+
+/// Throws unless every text is in view after `delay`.
+void awaitWords(Driver& driver, const std::vector<PageText>& texts, double delay = 0) {
+  driver.wait(delay);
+  for (const PageText& text : texts) {
+    if (!driver.sees(text.words)) {
+      throw std::runtime_error(driver.scene() + " does not say: " + text.words);
+    }
+  }
 }
 
 void tourModelScreen(Driver& driver, const TourStop& stop) {
@@ -118,12 +130,15 @@ void tourStory(Driver& driver, const TourStop& stop) {
   driver.waitForScene(sceneName::storyPage(1, "scene1"));
 
   while (driver.scene() != sceneName::mainMenu) {
-    here();
     const Page* page = currentPage(driver);
+    if (page) awaitWords(driver, page->texts, page->textDelay);
+    here();
     if (const auto* question = page ? std::get_if<SliderQuestion>(&page->kind) : nullptr) {
       driver.answer({{VariableKey::population, 2500}});
+      awaitWords(driver, question->valueWrong.texts);
       here();
       driver.answer(question->targets);
+      awaitWords(driver, question->otherWrong.texts);
       here();
       driver.answer({{VariableKey::population, 2000}});
     } else {

@@ -17,7 +17,7 @@ using TourStop = std::function<void(const std::string& name)>;
 void tourShell(Driver& driver, const TourStop& stop);
 
 /// From chapter 1 to the end card and out to the main menu, answering each slider question wrongly
-/// in both ways before answering it rightly.
+/// in both ways before answering it rightly. Throws if a page's words do not appear.
 void tourStory(Driver& driver, const TourStop& stop);
 
 /// Answers every puzzle rightly, and ends on the puzzle menu.
