@@ -9,8 +9,8 @@ using namespace steps;
 /// A first look at the finished picture.
 Page previewPage(Page page) {
   page.chevronTint = black;
-  page.will = {showEverything()};
-  page.did = {resetFocus(700)};
+  page.will = Steps{showEverything()} + page.will;
+  page.did = Steps{resetFocus(700)} + page.did;
   return leaving({hideEverything()}, std::move(page));
 }
 

@@ -16,7 +16,7 @@ Page buildPage(Page page) {
 }
 
 Page finishedPage(Page page) {
-  page.onPrevious = {hideEverything()};
+  page.onPrevious = Steps{hideEverything()} + page.onPrevious;
   return leaving(homeExit(), std::move(page));
 }
 
@@ -165,13 +165,13 @@ Chapter chapter2() {
           .did = upToDeathMultiplier + focusFitted(deathMultiplier, 3)}),
       buildPage({
           .name = "scene24",
-          .texts = {{"One last link. Overworked land wears out, and grows fewer trees. That is "
-                     "degradation: the red flow at the bottom.", 0.35, 0.85}},
+          .texts = {{"One last link, from stress to degradation: overworked land loses tree "
+                     "capacity. That is the red flow at the bottom.", 0.35, 0.85}},
           .did = upToDegradation + resetFocus(500)}),
       buildPage({
           .name = "scene25",
-          .texts = {{"Its multiplier stays at 0 until stress reaches 1. Then it climbs to 1.",
-                     0.18, 0.85}},
+          .texts = {{"This multiplier scales the degradation rate. It is 0 until stress reaches 1, "
+                     "then climbs to 1.", 0.18, 0.85}},
           .curve = degradationMultiplierPlot,
           .did = upToDegradation + focusFitted(degradationMultiplier, 3)}),
       buildPage({

@@ -9,7 +9,7 @@ using namespace steps;
 /// Over the whole picture, at rest in its home.
 Page closingPage(Page page) {
   page.will = Steps{hideGraph(), showDefaults(), resetFocus()} + page.will;
-  page.did = {showEverything()};
+  page.did = Steps{showEverything()} + page.did;
   return graphPage(std::move(page));
 }
 

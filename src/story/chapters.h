@@ -1,5 +1,5 @@
 // The six tables. Each file also holds the families of pages that only its chapter has: a family
-// is a function that fills in what its pages share.
+// is a function that fills in what its pages share, and puts its steps before the row's own.
 #pragma once
 
 #include "story/steps.h"
@@ -20,7 +20,8 @@ inline Steps clearForTitle() {
 
 /// The page, with this as its back icon's clean-up.
 inline Page leaving(Steps onBack, Page page) {
-  page.onBack = std::move(onBack);
+  using steps::operator+;
+  page.onBack = std::move(onBack) + page.onBack;
   return page;
 }
 
@@ -50,7 +51,7 @@ inline Page questionPage(Page page) {
 inline Page experimentPage(Page page) {
   using namespace steps;
   page.kind = Run{};
-  page.will = {showUI(), offerOnly({ControlBar::Control::play})};
+  page.will = Steps{showUI(), offerOnly({ControlBar::Control::play})} + page.will;
   page.did = Steps{toggleGraphVisibility(true), showBaseline(), showGraph()} + page.did;
   return leaving(runLeave(), std::move(page));
 }
