@@ -19,6 +19,7 @@ class ModelScene final : public Scene {
 
     simController.setModelBackButton(backIcon_);
     graphManager.toggleVisibility(true);
+    graphManager.forgetRecalledRun();
     // The story hides the baseline for its first run, and may be left before that run.
     if (context_.appData.firstSimDone) graphManager.showBaseline();
     visualManager.toggleLabels(true);

@@ -19,7 +19,8 @@ Page panelPage(Page page) {
 
 /// The same, lowering the panel whichever way it is turned.
 Page walkPage(Page page) {
-  page.onNext = page.onPrevious = {hideGraph()};
+  page.onNext = Steps{hideGraph()} + page.onNext;
+  page.onPrevious = Steps{hideGraph()} + page.onPrevious;
   return panelPage(std::move(page));
 }
 
@@ -29,6 +30,7 @@ Page walkPage(Page page) {
 Chapter chapter3() {
   // The hit-area factor of the back icon on the later pages.
   constexpr double wide = 2;
+  const PageRun baseline;
 
   return {.titleWill = clearForTitle(), .pages = {
       {.name = "scene1",
@@ -43,20 +45,21 @@ Chapter chapter3() {
           .name = "scene2",
           .texts = {{"Oh dear. The population climbs for 194 years, to nearly 12,000. Then it "
                      "plunges, until nobody is left.", 0.4, 0.75}},
-          .will = {showThisPlot(PlotKey::populationPlotGroup)},
-          .did = {showBaseline(), colorBaselinePlot(), showEverything()}}),
+          .run = baseline,
+          .did = {showEverything()}}),
       curvePage({
           .name = "scene3",
           .texts = {{"And the trees? Their capacity holds steady for over 160 years. A century "
                      "later, it is almost gone.", 0.4, 0.75}},
-          .will = {showThisPlot(PlotKey::resourceCapacityPlotGroup)},
+          .run = PageRun{.plot = PlotKey::resourceCapacityPlotGroup},
           .did = {showEverything()}}),
       curvePage({
           .name = "scene4",
           .texts = {{"We'll call this the baseline run: growth, then collapse.", 0.18, 0.7},
                     {"But why? There was no storm, no war, no plague. What went wrong?",
                      0.55, 0.7}},
-          .will = {toggleLabels(false), showThisPlot(PlotKey::populationPlotGroup)},
+          .run = baseline,
+          .will = {toggleLabels(false)},
           .did = {showEverything()},
           .onPrevious = {toggleLabels(true)}}),
       modelPage({
@@ -91,6 +94,8 @@ Chapter chapter3() {
           .name = "scene10",
           .texts = {{"A circle that feeds itself is a reinforcing loop. Here, the population "
                      "doubles every 70 years. See the curve bend upwards?", 0.45, 0.75}},
+          .run = baseline,
+          .will = {showDefaults()},
           .did = {resetFocus2(500), showGraph()}}),
       walkPage({
           .name = "scene11",
@@ -116,7 +121,8 @@ Chapter chapter3() {
           .name = "scene15",
           .texts = {{"Growth makes stress, and stress slows growth. That is a balancing loop. It "
                      "is why the curve flattens at the top.", 0.3, 0.75}},
-          .will = {showGraph(), resetFocus2(500)}}),
+          .run = baseline,
+          .will = {showDefaults(), showGraph(), resetFocus2(500)}}),
       walkPage({
           .name = "scene16",
           .texts = {{"If only that were all.", 0.18},
@@ -169,7 +175,8 @@ Chapter chapter3() {
           .name = "scene25",
           .texts = {{"That is the peak. From then on the population falls, but the trees go "
                      "faster, and stress never lets up.", 0.3, 0.75}},
-          .will = {showGraph(), resetFocus2(500)},
+          .run = baseline,
+          .will = {showDefaults(), showGraph(), resetFocus2(500)},
           .onPrevious = {hideGraph()},
           .backHitFactor = wide}),
       curvePage({
@@ -177,9 +184,9 @@ Chapter chapter3() {
           .texts = {{"Nothing struck from outside. Growth itself brought on the collapse.",
                      0.2, 0.7},
                     {"Could the islanders have done anything about it?", 0.55, 0.7}},
-          .will = {showGraph(), resetFocus2(500)},
-          .did = {showBaseline(), colorBaselinePlot(), showEverything(),
-                  toggleGraphVisibility(true)},
+          .run = baseline,
+          .will = {showDefaults(), showGraph(), resetFocus2(500)},
+          .did = {showEverything(), toggleGraphVisibility(true)},
           .onNext = {toggleGraphVisibility(false), hideGraph()},
           .backHitFactor = wide}),
   }};

@@ -8,6 +8,9 @@ Chapter chapter4() {
   using namespace steps;
   const SliderValues::value_type lessDemand = {VariableKey::resourceConsumptionPerCapita, 2};
   const SliderValues::value_type lessDegradation = {VariableKey::fractionalDegradationRate, 2};
+  const PageRun efficiency = {.changes = {lessDemand}};
+  const PageRun protection = {.changes = {lessDegradation}};
+  const PageRun both = {.changes = {lessDemand, lessDegradation}};
 
   return {.titleWill = clearForTitle(), .pages = {
       narrationPage({
@@ -94,19 +97,23 @@ Chapter chapter4() {
           .name = "scene13",
           .texts = {{"The population peaks five times as high as the grey baseline, and about 160 "
                      "years later.", 0.25, 0.7},
-                    {"Now that's progress!", 0.5}}}),
+                    {"Now that's progress!", 0.5}},
+          .run = efficiency}),
       graphPage({
           .name = "scene14",
-          .texts = {{"Except that it still collapses.\n:(", 0.35, 0.7}}}),
+          .texts = {{"Except that it still collapses.\n:(", 0.35, 0.7}},
+          .run = efficiency}),
       graphPage({
           .name = "scene15",
           .texts = {{"The curve is bigger, but it's the same shape. Using less has left every loop "
-                     "just as it was...", 0.3, 0.75}}}),
+                     "just as it was...", 0.3, 0.75}},
+          .run = efficiency}),
       graphPage({
           .name = "scene16",
           .texts = {{"...though it does buy time, and lets the same trees support far more people.",
                      0.35, 0.7}},
-          .will = {resetFocus2(500), toggleGraphVisibility(true), showBaseline(), showGraph()}}),
+          .run = efficiency,
+          .will = {resetFocus2(500), toggleGraphVisibility(true), showGraph()}}),
       graphPage({
           .name = "scene17",
           .texts = {{"So efficiency is worth all the effort we can give it...", 0.3, 0.8},
@@ -133,6 +140,7 @@ Chapter chapter4() {
           .texts = {{"Open the sliders, scroll down to Fractional Degradation Rate, and set it to "
                      "2% a year.", 0.35, 0.7},
                     {"This invention cuts the damage by 80%.", 0.75, 0.7}},
+          .will = {forceReset()},
           .did = {resetFocus(300)}}),
       experimentPage({
           .name = "scene21",
@@ -141,24 +149,29 @@ Chapter chapter4() {
       graphPage({
           .name = "scene22",
           .texts = {{"No crash! The population still falls, but gently: about 8500 people remain "
-                     "in year 500.", 0.45, 0.7}}}),
+                     "in year 500.", 0.45, 0.7}},
+          .run = protection}),
       graphPage({
           .name = "scene23",
           .texts = {{"A slow decline gives them generations to find a lasting answer.", 0.25, 0.75},
                     {"So technology that protects the land is well worth having, too.",
-                     0.55, 0.75}}}),
+                     0.55, 0.75}},
+          .run = protection}),
       graphPage({
           .name = "scene24",
           .texts = {{"Look at the peak, though. The fall is softer, but it starts at nearly the "
-                     "same height and time as the baseline's.", 0.4, 0.7}}}),
+                     "same height and time as the baseline's.", 0.4, 0.7}},
+          .run = protection}),
       graphPage({
           .name = "scene25",
           .texts = {{"Efficiency did just the opposite. It made room for many more people and put "
-                     "off the fall, but didn't soften it.", 0.4, 0.7}}}),
+                     "off the fall, but didn't soften it.", 0.4, 0.7}},
+          .run = protection}),
       graphPage({
           .name = "scene26",
           .texts = {{"One delays the fall. The other cushions it. So why not use both?", 0.35, 0.7},
-                    {"Let's try it...", 0.55}}}),
+                    {"Let's try it...", 0.55}},
+          .run = protection}),
 
       questionPage({
           .name = "scene27",
@@ -182,16 +195,19 @@ Chapter chapter4() {
       graphPage({
           .name = "scene30",
           .texts = {{"Over 61,000 people, five times the baseline's peak! And no crash: just a slow "
-                     "decline, from year 375.", 0.45, 0.7}}}),
+                     "decline, from year 375.", 0.45, 0.7}},
+          .run = both}),
       graphPage({
           .name = "scene31",
           .texts = {{"It's our best run yet. We have bought the islanders centuries...",
                      0.25, 0.75},
-                    {"...and still, at the end, the curve is heading down.", 0.55, 0.75}}}),
+                    {"...and still, at the end, the curve is heading down.", 0.55, 0.75}},
+          .run = both}),
       graphPage({
           .name = "scene32",
           .texts = {{"Technology has helped enormously, but the problem isn't solved.", 0.35, 0.75},
                     {"What else could we change?", 0.55, 0.6}},
+          .run = both,
           .will = {toggleGraphVisibility(true), showGraph(), resetFocus2(300), showEverything()},
           .onNext = {graphOff(), resetFocus()}}),
   }};

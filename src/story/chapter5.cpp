@@ -17,6 +17,8 @@ Page lessonPage(Page page) {
 
 // clang-format off
 Chapter chapter5() {
+  const SliderValues fewerBirths = {{VariableKey::fractionalBirthRate, 0.01}};
+
   return {.titleWill = clearForTitle(), .pages = {
       modelPage({
           .name = "scene1",
@@ -49,7 +51,7 @@ Chapter chapter5() {
       questionPage({
           .name = "scene5",
           .kind = SliderQuestion{
-              .targets = {{VariableKey::fractionalBirthRate, 0.01}},
+              .targets = fewerBirths,
               .valueWrong = {"scene6ValueWrong",
                   {{"Fractional Birth Rate isn't at 0.01 yet. Have another go.", 0.2, 0.7},
                    {"Open the sliders, scroll down, and drag Fractional Birth Rate until it shows "
@@ -71,6 +73,7 @@ Chapter chapter5() {
           .name = "scene8",
           .texts = {{"A flat line, and no collapse! Lives still begin and end, but each birth "
                      "matches a death. This is dynamic equilibrium.", 0.35, 0.7}},
+          .run = PageRun{.changes = fewerBirths},
           .will = {toggleGraphVisibility(true), showGraph(), resetFocus2(300)}}),
       lessonPage({
           .name = "scene10",

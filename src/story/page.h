@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -34,6 +35,13 @@ struct PagePicture {
   double y;
   double factor;
   double rotation = 0;
+};
+
+/// The run that a page's words are about, and the plot to read it on.
+struct PageRun {
+  /// The inputs that differ from their defaults; none for the baseline.
+  SliderValues changes;
+  PlotKey plot = PlotKey::populationPlotGroup;
 };
 
 /// A page that is only read.
@@ -74,6 +82,8 @@ struct Page {
   std::vector<PagePicture> pictures;
   /// The file stem of a multiplier's curve at the foot of the page.
   const char* curve = nullptr;
+  /// Put on the graph, and at its last year on the picture, before `will` at every showing.
+  std::optional<PageRun> run;
 
   /// Before and after the page comes into view.
   Steps will;

@@ -102,20 +102,12 @@ Step raiseGraphIfDown() {
   };
 }
 
-Step showThisPlot(PlotKey key) {
-  return graph(&GraphManager::showThisPlot, key);
-}
-
 Step showBaseline() {
   return graph(&GraphManager::showBaseline);
 }
 
 Step hideBaseline() {
   return graph(&GraphManager::hideBaseline);
-}
-
-Step colorBaselinePlot() {
-  return graph(&GraphManager::colorBaselinePlot);
 }
 
 Step showUI() {
@@ -137,6 +129,17 @@ Step offerOnly(std::initializer_list<Control> controls) {
     view.simController.showSliderUIButton(offered.contains(Control::sliders));
     view.simController.showGraphUIButton(offered.contains(Control::showGraph));
     view.simController.showCameraUIButton(offered.contains(Control::camera));
+  };
+}
+
+Step showRun(const PageRun& run) {
+  return [run](const ModelView& view, const Context&) {
+    ModelClass model = popDyn();
+    for (const auto& [key, value] : run.changes) setInput(model, key, value);
+    view.simController.showRecalledRun(runOnce(std::move(model)));
+    view.graphManager.showThisPlot(run.plot);
+    // The baseline against itself is one curve, in one colour.
+    if (run.changes.empty()) view.graphManager.colorBaselinePlot();
   };
 }
 

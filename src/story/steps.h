@@ -30,10 +30,8 @@ Step hideGraph();
 Step toggleGraphVisibility(bool visible);
 /// Raises the panel and moves the picture out of its way, unless it is up already.
 Step raiseGraphIfDown();
-Step showThisPlot(PlotKey key);
 Step showBaseline();
 Step hideBaseline();
-Step colorBaselinePlot();
 
 // The control bar.
 Step showUI();
@@ -41,6 +39,9 @@ Step hideUI();
 Step forceReset();
 /// Shows these of play, pause, sliders, show-graph and the camera, and hides the rest of them.
 Step offerOnly(std::initializer_list<ControlBar::Control> controls);
+
+/// Computes the run afresh and shows all of it at once, whatever was played last.
+Step showRun(const PageRun& run);
 
 /// Stops every transition where it stands.
 Step stopTransitions();

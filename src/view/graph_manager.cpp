@@ -125,17 +125,17 @@ void GraphManager::showThisPlot(PlotKey key) {
 
 void GraphManager::takeBaselineData(RunData baseline) {
   baselineData_ = std::move(baseline);
-  rescale();
+  rescale(runData_.get());
 }
 
 void GraphManager::takeRunData(RunData run) {
   runData_ = std::move(run);
-  rescale();
+  rescale(runData_.get());
   drawBaselinePlot();
 }
 
-void GraphManager::rescale() {
-  for (PlotGroup* plot : plotGroups_) plot->rescale(*baselineData_, runData_.get());
+void GraphManager::rescale(const RunTable* run) {
+  for (PlotGroup* plot : plotGroups_) plot->rescale(*baselineData_, run);
 }
 
 void GraphManager::drawBaselinePlot() {
@@ -143,6 +143,7 @@ void GraphManager::drawBaselinePlot() {
 }
 
 void GraphManager::setBaselineVisible(bool visible) {
+  baselineVisible_ = visible;
   for (PlotGroup* plot : plotGroups_) plot->setBaselineVisible(visible);
 }
 
@@ -160,6 +161,21 @@ void GraphManager::drawRunPlotAtTime(const std::string& timeText) {
 
 void GraphManager::removeRunPlot() {
   for (PlotGroup* plot : plotGroups_) plot->removeRunPlot();
+}
+
+void GraphManager::showRecalledRun(const RunTable& run, double step) {
+  rescale(&run);
+  drawBaselinePlot();
+  for (PlotGroup* plot : plotGroups_) {
+    plot->setBaselineVisible(true);
+    plot->drawRun(run, step);
+  }
+}
+
+void GraphManager::forgetRecalledRun() {
+  rescale(runData_.get());
+  drawBaselinePlot();
+  setBaselineVisible(baselineVisible_);
 }
 
 }  // namespace quorvane

@@ -40,12 +40,18 @@ class GraphManager {
   void drawRunPlotAtTime(const std::string& timeText);
   void removeRunPlot();
 
+  /// Draws a run that is not being played: all of it at once, a dot every `step` years, with the
+  /// baseline and on scales of their own.
+  void showRecalledRun(const RunTable& run, double step);
+  /// Back to the scales and the baseline as they would be had no run been recalled.
+  void forgetRecalledRun();
+
   bool inStory = false;
 
  private:
   void addTab(PlotKey key, const char* text);
   void addAxes(const Box& axes);
-  void rescale();
+  void rescale(const RunTable* run);
   void setBaselineVisible(bool visible);
 
   const Context& context_;
@@ -57,6 +63,7 @@ class GraphManager {
   Rectangle* joiningStrip_;
   RunData baselineData_;
   RunData runData_;
+  bool baselineVisible_ = false;
   bool graphShown_ = false;
   bool upOrRising_ = false;
   /// A rise only counts when it ends if no hide has come since it began.

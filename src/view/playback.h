@@ -36,6 +36,9 @@ class Playback {
   bool isRunning() const { return running_; }
   bool isStarting() const { return starting_; }
 
+  double step() const { return step_; }
+  double horizon() const { return horizon_; }
+
  private:
   void playClicked();
   void runSimulation();

@@ -52,11 +52,8 @@ void PlotGroup::rescale(const RunTable& baseline, const RunTable* run) {
 
 void PlotGroup::drawBaseline(const RunTable& baseline) {
   // Half as dense as the dots of a run, which tells the two apart where they coincide.
-  const Timeline dotted = everyNthStep(timeline_, context_.isChromeBuild ? 8 : 4);
-  baselinePlot_.removeChildren();
-  for (const auto& sample : baseline.series(toText(options_.varKey), dotted)) {
-    addDot(baselinePlot_, sample, colorBaseline);
-  }
+  const double step = (context_.isChromeBuild ? 8 : 4) * timeline_.timeStep;
+  drawCurve(baselinePlot_, baseline, step, colorBaseline);
 }
 
 void PlotGroup::setBaselineColored(bool colored) {
@@ -65,9 +62,20 @@ void PlotGroup::setBaselineColored(bool colored) {
   }
 }
 
+void PlotGroup::drawRun(const RunTable& run, double step) {
+  drawCurve(runPlot_, run, step, options_.color);
+}
+
 void PlotGroup::addRunDot(const RunTable& run, const std::string& timeText) {
   if (const auto value = run.value(timeText, toText(options_.varKey))) {
     addDot(runPlot_, {readNumber(timeText).value(), *value}, options_.color);
+  }
+}
+
+void PlotGroup::drawCurve(Group& dots, const RunTable& table, double step, Color color) const {
+  dots.removeChildren();
+  for (const auto& sample : table.series(toText(options_.varKey), {step, timeline_.runTime})) {
+    addDot(dots, sample, color);
   }
 }
 

@@ -27,10 +27,12 @@ class PlotGroup final : public Group {
   void setBaselineVisible(bool visible) { baselinePlot_.setVisible(visible); }
   void setBaselineColored(bool colored);
 
+  void drawRun(const RunTable& run, double step);
   void addRunDot(const RunTable& run, const std::string& timeText);
   void removeRunPlot() { runPlot_.removeChildren(); }
 
  private:
+  void drawCurve(Group& dots, const RunTable& table, double step, Color color) const;
   void addDot(Group& dots, RunTable::Sample sample, Color color) const;
 
   const Context& context_;

@@ -10,6 +10,10 @@ constexpr const char* timeAtRest = "0 yr";
 /// The icons above the graph appear just after the panel has arrived.
 constexpr double graphIconsDelay = graphSlideTime + 50;
 
+std::string timeText(double year) {
+  return roundedText(year, 0) + " yrs";
+}
+
 /// The run must exist before anything can read the inputs from the model.
 ModelInputs startModel(const SimController::Modules& modules, const RunData& baselineRunData) {
   modules.graphManager.takeBaselineData(baselineRunData);
@@ -105,6 +109,12 @@ void SimController::forceReset() {
   resetClicked();
 }
 
+void SimController::showRecalledRun(const RunData& run) {
+  bar_.setTimeText(timeText(playback_.horizon()));
+  visualManager_.showRecalledRun(run, timeKey(playback_.horizon()));
+  graphManager_.showRecalledRun(*run, playback_.step());
+}
+
 void SimController::suspendRun() {
   if (isSimRunning()) {
     showTopRow(TopRow::paused);
@@ -120,7 +130,7 @@ void SimController::runModel() {
 }
 
 void SimController::showFrame(double year) {
-  bar_.setTimeText(roundedText(year, 0) + " yrs");
+  bar_.setTimeText(timeText(year));
   visualManager_.updateVisual(timeKey(year));
   graphManager_.drawRunPlotAtTime(timeKey(year));
 }

@@ -53,6 +53,10 @@ class SimController {
   /// Back to the default inputs and to year 0.
   void forceReset();
 
+  /// Shows a run as its playback would have left it, on the graph, the picture and the time box.
+  /// Nothing is played, told or saved, and the sliders and the model stay as they are.
+  void showRecalledRun(const RunData& run);
+
   /// Changes no icon, and lets a frame that is already due be shown.
   void pauseSimulation() { playback_.pause(); }
 

@@ -94,6 +94,13 @@ void VisualManager::updateVisual(Defaults) {
   for (PictureElement* element : elements_) element->showDefaults();
 }
 
+void VisualManager::showRecalledRun(RunData runData, const std::string& timeText) {
+  takeRunData(std::move(runData));
+  calibrateVisuals();
+  updateVisual(timeText);
+  for (PictureElement* element : elements_) element->toggleLabels(labelState_);
+}
+
 void VisualManager::toggleLabels(bool show) {
   if (std::exchange(labelState_, show) == show) return;
   for (PictureElement* element : elements_) element->toggleLabels(show);

@@ -31,6 +31,9 @@ class VisualManager {
   void updateVisual(const std::string& timeText);
   void updateVisual(Defaults);
 
+  /// Keeps a run that is not being played and shows a time of it. Labels that are off stay off.
+  void showRecalledRun(RunData runData, const std::string& timeText);
+
   void toggleLabels(bool show);
 
   // These two also switch the zoom sensor.

@@ -2,6 +2,9 @@
 
 #include <set>
 
+#include "common/model_files.h"
+#include "story/chapters.h"
+#include "support/model_readings.h"
 #include "support/model_screen_test.h"
 #include "support/tour.h"
 
@@ -13,6 +16,11 @@ using sceneName::storyPage;
 
 void readUpTo(Driver& driver, const std::string& scene) {
   while (driver.scene() != scene) readOn(driver);
+}
+
+void pageBackTo(Driver& driver, const std::string& scene) {
+  while (driver.scene() != scene) driver.turnPage(Direction::previous);
+  driver.settle();
 }
 
 void expectWorkingModelScreen(Driver& driver) {
@@ -74,6 +82,147 @@ TEST_P(EveryPageOfChapter, LeavesAWorkingModelScreenBehindItsBackIcon) {
     }
     if (chapter > 1 && &page == &allChapters()[chapter - 1].pages.front()) {
       check([&] { driver.turnPage(Direction::previous); });
+    }
+  }
+}
+
+/// The pages that discuss one run.
+struct Discussion {
+  int chapter;
+  std::vector<int> pages;
+  SliderValues changes;
+  /// The furthest scene from which the chevrons lead back to them.
+  std::string end;
+};
+
+const Discussion discussions[] = {
+    {3, {2, 3, 4, 10, 15, 25, 26}, {}, storyPage(4, "scene10")},
+    {4, {13, 14, 15, 16}, {{resourceConsumptionPerCapita, 2}}, storyPage(4, "scene19")},
+    {4, {22, 23, 24, 25, 26}, {{fractionalDegradationRate, 2}}, storyPage(4, "scene27")},
+    {4,
+     {30, 31, 32},
+     {{resourceConsumptionPerCapita, 2}, {fractionalDegradationRate, 2}},
+     storyPage(5, "scene5")},
+    {5, {8}, {{fractionalBirthRate, 0.01}}, storyPage(6, "scene12")}};
+
+class PagesOfARun : public testing::TestWithParam<std::size_t> {
+ protected:
+  /// Goes to each page in turn, checks it, and leaves it with the other tab chosen.
+  template <class Pages>
+  void visit(Driver& driver, const Pages& pages, void (*goTo)(Driver&, const std::string&)) const {
+    for (const int page : pages) {
+      goTo(driver, storyPage(discussion.chapter, "scene" + std::to_string(page)));
+      SCOPED_TRACE(driver.scene());
+      const bool ofTrees = driver.scene() == storyPage(3, "scene3");
+      expectGraph(driver, ofTrees ? resourceCapacity : population, *run);
+      expectLabels(driver);
+      chooseTab(driver, !ofTrees);
+      expectGraph(driver, ofTrees ? population : resourceCapacity, *run);
+    }
+  }
+
+  static void chooseTab(Driver& driver, bool trees) {
+    const double y = driver.size().height - 0.42 * driver.app().context().scale.wa(1);
+    driver.tap(Point{(trees ? 0.6 : 0.4) * driver.size().width, y});
+  }
+
+  void expectLabels(Driver& driver) const {
+    const auto& picture = driver.app().modelView().visualManager;
+    for (const Text* text : driver.shown<Text>()) {
+      if (text->text().ends_with(" yr") || text->text().ends_with(" yrs")) {
+        EXPECT_EQ(text->text(), "500 yrs");
+      }
+      for (const ElementOptions& element : diagramElements()) {
+        if (text->parent()->parent() != &picture.part(element.visualKey)) continue;
+        EXPECT_THAT(
+            text->text(),
+            testing::AnyOf(element.title, valueLabelText(valueAt(*run, 500, element.variableKey))));
+      }
+    }
+  }
+
+  const Discussion& discussion = discussions[GetParam()];
+  const RunData run = runWith(discussion.changes);
+  const std::vector<int> backwards{discussion.pages.rbegin(), discussion.pages.rend()};
+};
+
+INSTANTIATE_TEST_SUITE_P(Story, PagesOfARun,
+                         testing::Range<std::size_t>(0, std::size(discussions)));
+
+TEST_P(PagesOfARun, ShowItForwardsAndBackwards) {
+  Driver driver({.size = tallPhone});  // Where the value labels show above the graph.
+  driver.openChapter(discussion.chapter);
+  visit(driver, discussion.pages, readUpTo);
+  readUpTo(driver, discussion.end);
+  visit(driver, backwards, pageBackTo);
+}
+
+TEST_P(PagesOfARun, ShowItAfterAnUnrelatedRunOnTheOtherTab) {
+  Driver driver({.size = tallPhone, .device = chromebookDevice});
+  const auto playUnrelatedRun = [&] {
+    driver.openModel();
+    driver.answer({{resourceConsumptionPerCapita, 0}, {fractionalBirthRate, 0.03}});
+    driver.choose("showGraphIcon");
+    chooseTab(driver, true);
+    driver.playToSummary();
+    driver.choose("tickIcon");
+  };
+  playUnrelatedRun();
+  driver.openChapter(discussion.chapter);
+  visit(driver, discussion.pages, readUpTo);
+
+  // A chapter's last run can also be reached from the next chapter, without being played.
+  if (discussion.end.starts_with(storyPage(discussion.chapter, ""))) return;
+  playUnrelatedRun();
+  driver.openChapter(discussion.chapter + 1);
+  visit(driver, backwards, pageBackTo);
+}
+
+TEST(Story, ARunThatIsOnlyBroughtBackLeavesNoTrace) {
+  Driver driver;
+  int events = 0;
+  const Subscription counting =
+      driver.engine().events.listen<SimEvent>([&](const SimEvent&) { ++events; });
+  const auto lastRun = [&] { return driver.host().readFile(Folder::documents, runFileName); };
+  const auto before = lastRun();
+  driver.openChapter(5);
+  pageBackTo(driver, storyPage(4, "scene30"));
+  EXPECT_TRUE(driver.sees("74 k"));
+  EXPECT_EQ(events, 0);
+  EXPECT_FALSE(driver.savedRecord().firstSimDone);
+  EXPECT_TRUE(lastRun() == before);
+
+  driver.openModel();
+  driver.choose("showGraphIcon");
+  EXPECT_TRUE(driver.sees("14 k") && driver.sees("0 yr"));
+  EXPECT_THAT(curvesShown(driver), testing::IsEmpty());
+  driver.playToSummary();
+  EXPECT_TRUE(driver.sees("Baseline Run"));
+}
+
+TEST(Story, AQuestionStartsFromTheDefaultsWhateverWasSetOnThePageBefore) {
+  Driver driver;
+  driver.openChapter(4);
+  for (const auto& [question, run] : {std::pair{"scene19", "scene21"}, {"scene27", "scene29"}}) {
+    readUpTo(driver, storyPage(4, question));
+    driver.turnPage(Direction::previous);
+    driver.answer({{population, 100}});
+    driver.turnPage();
+    readOn(driver);
+    ASSERT_EQ(driver.scene(), storyPage(4, run));
+  }
+}
+
+TEST(Story, TheSharedFamiliesKeepARowsOwnSteps) {
+  struct OwnStep {
+    void operator()(const ModelView&, const Context&) const {}
+  };
+  const Steps own = {OwnStep{}};
+  for (const auto family : {narrationPage, modelPage, graphPage, questionPage, experimentPage}) {
+    const Page page =
+        family({.will = own, .did = own, .onNext = own, .onPrevious = own, .onBack = own});
+    for (const Steps& steps : {page.will, page.did, page.onNext, page.onPrevious, page.onBack}) {
+      EXPECT_TRUE(!steps.empty() && steps.back().target<OwnStep>());
     }
   }
 }
@@ -150,8 +299,7 @@ TEST(Story, TheEndCardLeavesNoValueLabelsBehind) {
 TEST(Story, PagingBackThroughARunNeverPlayedShowsNoMadeUpValues) {
   Driver driver;
   driver.openChapter(4);
-  while (driver.scene() != storyPage(3, "scene3")) driver.turnPage(Direction::previous);
-  driver.settle();
+  pageBackTo(driver, storyPage(3, "scene3"));
   EXPECT_FALSE(driver.sees("000"));
 }
 
