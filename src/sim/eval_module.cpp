@@ -124,20 +124,19 @@ bool rewriteLeftmost(std::string& text) {
   for (std::size_t at = 1; at < view.size(); ++at) {
     const std::size_t opLength = Operators::length(view.substr(at));
     if (opLength == 0) continue;
-    const std::size_t leftLength = trailingNumberLength(view.substr(0, at));
+    std::size_t leftLength = trailingNumberLength(view.substr(0, at));
     const std::size_t rightLength = leadingNumberLength(view.substr(at + opLength));
     if (leftLength == 0 || rightLength == 0) continue;
+
+    // A minus that follows a number, as in "10-7%3", subtracts and is no sign of the operand.
+    const std::string_view before = view.substr(0, at - leftLength);
+    if (view[before.size()] == '-' && trailingNumberLength(before) > 0) --leftLength;
 
     const std::size_t start = at - leftLength;
     const double result =
         Operators::apply(resultValue(view.substr(start, leftLength)), view.substr(at, opLength),
                          resultValue(view.substr(at + opLength, rightLength)));
-    // The left operand may have swallowed a subtraction as its sign, as in "10-2*-3". A result
-    // without a sign would then run into the number before it.
-    std::string written;
-    if (!(result < 0) && trailingNumberLength(view.substr(0, start)) > 0) written += '+';
-    appendNumberText(written, result);
-    text.replace(start, leftLength + opLength + rightLength, written);
+    text.replace(start, leftLength + opLength + rightLength, numberText(result));
     return true;
   }
   return false;
