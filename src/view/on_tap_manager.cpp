@@ -5,6 +5,7 @@
 namespace quorvane {
 namespace {
 
+constexpr double doubleClickWait = 200;
 constexpr double slideTime = 300;
 constexpr double stayTime = 60000;
 constexpr double shortStayTime = 2500;
@@ -17,13 +18,16 @@ OnTapManager::OnTapManager(const Context& context)
     : context_(context),
       height_(context.scale.wa(0.47)),
       onTapGroup_(context.engine.stage.add()),
+      tapTimer_(context.engine.clock),
       hideTimer_(context.engine.clock) {
   const ScaleManager& scale = context.scale;
   const auto up = [&](double share) { return Point{scale.w(0.5), scale.h() - share * height_}; };
   const double size = scale.wa(textSize);
   const double wrap = scale.w(textWidth);
   Group& panel = onTapGroup_;
-  panel.swallowInput();
+  panel.onTouch([](const TouchEvent&) { return true; });
+  panel.onWheel([](const WheelEvent&) { return true; });
+  panel.onTap([this](const TapEvent& tap) { return !letsThrough(tap); });
 
   panel.add<Rectangle>(up(0.5), Size{scale.w(), height_}, white);
   panel.add<Rectangle>(up(1), Size{scale.w(), 0.01 * height_}, Color{17, 103, 127});
@@ -39,7 +43,8 @@ OnTapManager::OnTapManager(const Context& context)
   showHideText_ = &panel.add<Text>("Graphical Input (show graph)", band.position(),
                                    TextStyle{Font::roboto, size, white, wrap});
   showHideText_->setVisible(false);
-  showHideText_->onTap([this](const TapEvent&) {
+  showHideText_->onTap([this](const TapEvent& tap) {
+    if (letsThrough(tap)) return false;
     tableFnShown() ? closePlot() : openPlot();
     return true;
   });
@@ -76,7 +81,17 @@ void OnTapManager::show() {
   slide_ = transitions.to(onTapGroup_, {.time = slideTime, .y = 0, .onComplete = arrive});
 }
 
+void OnTapManager::showUnlessDoubleClicked() {
+  tapTimer_.start(doubleClickWait, [this] { show(); });
+}
+
+/// A slow double click outlasts the wait, and by then the panel may have risen under the pointer.
+bool OnTapManager::letsThrough(const TapEvent& tap) const {
+  return context_.isChromeBuild && tap.count == 2 && !infoShown_ && !leaving_;
+}
+
 void OnTapManager::hide() {
+  cancelPendingClick();
   hideFasterOn_ = false;
   infoShown_ = false;
   leaving_ = true;
@@ -91,6 +106,7 @@ void OnTapManager::hide() {
 }
 
 void OnTapManager::hideIfShown() {
+  cancelPendingClick();
   if (!leaving_) hide();
 }
 

@@ -15,8 +15,12 @@ class OnTapManager {
 
   void fill(const OnTapInfo& info);
   void show();
+  /// Shows the panel unless a second click, or any other reason to hide it, comes first.
+  void showUnlessDoubleClicked();
+  /// Keeps a click that is still waiting from opening the panel over what comes next.
+  void cancelPendingClick() { tapTimer_.cancel(); }
   void hide();
-  /// Also while it is still on its way up.
+  /// Also while it is still on its way up, or waiting to start.
   void hideIfShown();
 
   /// Once for each showing, cuts the time that the panel has left to a few seconds.
@@ -27,6 +31,7 @@ class OnTapManager {
 
  private:
   bool tableFnShown() const { return graphPlot_.get() != nullptr; }
+  bool letsThrough(const TapEvent& tap) const;
   void hideAfter(double time);
   void openPlot();
   void closePlot();
@@ -41,6 +46,7 @@ class OnTapManager {
   std::string plotImageKey_;
   Ref<PlotPicture> graphPlot_;
   Transitions::Id slide_{};
+  Timer tapTimer_;
   Timer hideTimer_;
   bool infoShown_ = false;
   bool hideFasterOn_ = false;

@@ -61,7 +61,7 @@ void SimController::act(Control control) {
     case Control::reset:
       return resetClicked();
     case Control::sliders:
-      visualManager_.cancelPendingClicks();
+      onTapManager_.cancelPendingClick();
       sliderPanel_.showSliderStuff();
       return inputs_.capture();
     case Control::showGraph:

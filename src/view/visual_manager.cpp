@@ -5,7 +5,6 @@
 namespace quorvane {
 namespace {
 
-constexpr double doubleClickWait = 200;
 /// From this many times the home scale the picture counts as zoomed in.
 constexpr double zoomedInFactor = 1.2;
 
@@ -41,12 +40,10 @@ void VisualManager::addElement(const ElementOptions& options) {
   auto& element = visualsGroup_.add<PictureElement>(context_, options);
   parts_[options.visualKey] = &element;
   elements_.push_back(&element);
-  element.image().onTap(
-      [this, &options,
-       &tapTimer = tapTimers_.emplace_back(context_.engine.clock)](const TapEvent& tap) {
-        handleTap(options.onTapInfo, tapTimer, tap);
-        return true;
-      });
+  element.image().onTap([this, &options](const TapEvent& tap) {
+    handleTap(options.onTapInfo, tap);
+    return true;
+  });
 }
 
 /// Shrinks the picture, if need be, until its top row is clear of the top edge.
@@ -61,18 +58,15 @@ void VisualManager::fit() {
   visualsGroup_.setScale(home_.scale);
 }
 
-void VisualManager::handleTap(const OnTapInfo& info, Timer& tapTimer, const TapEvent& tap) {
+void VisualManager::handleTap(const OnTapInfo& info, const TapEvent& tap) {
   if (tap.count == 2) {
-    tapTimer.cancel();
     if (context_.isChromeBuild) zoomModule_.handleDoubleTapEvent(tap);
     return;
   }
   if (!onTapInfoAllowed) return;
   onTapManager_.fill(info);
   if (context_.isChromeBuild) {
-    tapTimer.start(doubleClickWait, [this] {
-      if (onTapInfoAllowed) onTapManager_.show();
-    });
+    onTapManager_.showUnlessDoubleClicked();
   } else {
     onTapManager_.show();
   }
@@ -114,11 +108,7 @@ void VisualManager::showEverything(Pace pace) {
 void VisualManager::hideEverything(Pace pace) {
   for (const auto& [key, each] : parts_) fadePart(*each, 0, timeFor(pace, fadeOutTime));
   zoomSensor_.setVisible(false);
-  cancelPendingClicks();
-}
-
-void VisualManager::cancelPendingClicks() {
-  for (Timer& tapTimer : tapTimers_) tapTimer.cancel();
+  onTapManager_.cancelPendingClick();
 }
 
 void VisualManager::alsoShowThis(const std::vector<ElementKey>& keys, Pace pace) {

@@ -2,7 +2,6 @@
 // like a camera, and playback sizes its elements.
 #pragma once
 
-#include <deque>
 #include <map>
 #include <vector>
 
@@ -52,9 +51,6 @@ class VisualManager {
   void graphShown();
   void graphHidden();
 
-  /// Keeps a click that is still waiting from opening the information panel over what comes next.
-  void cancelPendingClicks();
-
   /// Whether a tap on an element opens the information panel.
   bool onTapInfoAllowed = true;
 
@@ -69,7 +65,7 @@ class VisualManager {
 
   void addElement(const ElementOptions& options);
   void fit();
-  void handleTap(const OnTapInfo& info, Timer& tapTimer, const TapEvent& tap);
+  void handleTap(const OnTapInfo& info, const TapEvent& tap);
   void fadePart(PicturePart& part, double alpha, double time);
   void moveTo(Point position, double scale, double time);
   void moveTo(const Home& home, double time);
@@ -82,8 +78,6 @@ class VisualManager {
   Group& visualsGroup_;
   std::map<ElementKey, PicturePart*> parts_;
   std::vector<PictureElement*> elements_;
-  /// One for each element: with a mouse, a click waits to see whether it is a double click.
-  std::deque<Timer> tapTimers_;
   Home home_{};
   Home graphShownHome_{};
   RunData runData_;

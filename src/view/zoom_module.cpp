@@ -73,16 +73,14 @@ void ZoomModule::handleTapEvent(const TapEvent& tap) {
 }
 
 void ZoomModule::handleDoubleTapEvent(const TapEvent& tap) {
+  onTapManager_.hideIfShown();
   const Point center = {content_.width / 2, content_.height / 2};
   const double now = roundTo(theThing_->xScale(), 3);
   double scale = roundTo(refZoomValue_, 3);
   Point position = refPosition_;
-  if (now < firstZoomStep) {
-    scale = firstZoomStep;
-    position = center + (center - tap.position) * scale;
-  } else if (now < secondZoomStep) {
-    scale = secondZoomStep;
-    position = center + (theThing_->position() - tap.position) * (scale / now);
+  if (now < secondZoomStep) {
+    scale = now < firstZoomStep ? firstZoomStep : secondZoomStep;
+    position = center + (theThing_->position() - tap.position) * (scale / theThing_->xScale());
   }
   context_.engine.transitions.to(*theThing_, {.time = zoomStepTime,
                                               .x = position.x,

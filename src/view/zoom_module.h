@@ -29,7 +29,8 @@ class ZoomModule {
   /// Whether the sensor's touches and taps do anything.
   void toggleSensor(bool on);
 
-  /// Zooms in, further in, and home again: one step for each double click.
+  /// Zooms in, further in, and home again: one step for each double click. The first two bring what
+  /// was clicked to the centre, and each lowers the information panel.
   void handleDoubleTapEvent(const TapEvent& tap);
 
  private:
