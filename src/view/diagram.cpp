@@ -80,7 +80,7 @@ constexpr ElementOptions elements[] = {
     {.visualKey = consumptionPerCapita, .title = "Demand per Person",
      .variableKey = VariableKey::resourceConsumptionPerCapita,
      .image = sprite::resourcePerPerson, .xF = -0.18, .yF = -0.3, .refScale = 0.3,
-     .fontScale = 0.5, .distFactor = 0.8, .thresholds = closeUp,
+     .fontScale = 0.5, .distFactor = 0.8, .thresholds = closeUp, .isConstant = true,
      .onTapInfo = {
          .titleText = "Demand per Person",
          .eqnText = "= 10 trees per person per year (default value)",
@@ -118,8 +118,8 @@ constexpr ElementOptions elements[] = {
      .onTapInfo = {
          .titleText = "Mortality Multiplier",
          .infoText = "How much deadlier a shortage makes life, from 1 to 5. At low stress it is "
-                     "1. A little past a stress of 1 it starts to climb, gently and then steeply, "
-                     "until at 2 people die five times as fast.\nUnits: Unitless",
+                     "1. A little past a stress of 1 it starts to climb, gently and then steeply. "
+                     "People die five times as fast once stress reaches 2.\nUnits: Unitless",
          .plotImageKey = mortalityMultiplierPlot}},
 
     {.visualKey = degradationMultiplier, .title = "Degradation Multiplier",
@@ -136,7 +136,7 @@ constexpr ElementOptions elements[] = {
     {.visualKey = fractionalDegradationRate, .title = "Fractional Degradation",
      .variableKey = VariableKey::fractionalDegradationRate,
      .image = sprite::fractionalDegradationRate, .xF = 0.22, .yF = 0.4, .refScale = 0.3,
-     .fontScale = 0.6, .distFactor = 1, .thresholds = closeUp,
+     .fontScale = 0.6, .distFactor = 1, .thresholds = closeUp, .isConstant = true,
      .onTapInfo = {
          .titleText = "Fractional Degradation Rate",
          .eqnText = "= 10% per year (default value)",
@@ -147,7 +147,7 @@ constexpr ElementOptions elements[] = {
     {.visualKey = fractionalDeathRate, .title = "Fractional Mortality Rate",
      .variableKey = VariableKey::fractionalDeathRate,
      .image = sprite::fractionalDeath, .xF = 0.3, .yF = -0.8, .refScale = 0.3, .fontScale = 0.6,
-     .distFactor = 0.8, .thresholds = closeUp,
+     .distFactor = 0.8, .thresholds = closeUp, .isConstant = true, .readsAsSlider = true,
      .onTapInfo = {
          .titleText = "Fractional Mortality Rate",
          .eqnText = "= 10 people per 1000 per year (default value) ",
@@ -158,7 +158,7 @@ constexpr ElementOptions elements[] = {
     {.visualKey = fractionalBirthRate, .title = "Fractional Birth Rate",
      .variableKey = VariableKey::fractionalBirthRate,
      .image = sprite::fractionalBirth, .xF = -0.3, .yF = -0.8, .refScale = 0.3, .fontScale = 0.6,
-     .distFactor = 0.8, .thresholds = closeUp,
+     .distFactor = 0.8, .thresholds = closeUp, .isConstant = true, .readsAsSlider = true,
      .onTapInfo = {
          .titleText = "Fractional Birth Rate",
          .eqnText = "= 20 people per 1000 per year (default Value)",

@@ -86,6 +86,10 @@ struct ElementOptions {
   Color color = white;
   /// The value that gets the largest size, in place of the run's maximum.
   std::optional<double> maxCalibrationValue;
+  /// Set by a slider for the whole run, where all others are computed by the model.
+  bool isConstant = false;
+  /// Set in thousandths, which the usual label would round away.
+  bool readsAsSlider = false;
   OnTapInfo onTapInfo;
 };
 

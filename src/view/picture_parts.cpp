@@ -68,7 +68,7 @@ void PictureElement::calibrate(const RunTable& run, Timeline timeline) {
 
 void PictureElement::showValue(double value) {
   image_.setScale(baseScale_ * sizeFor(value));
-  valueText_.setText(valueLabelText(value));
+  valueText_.setText(options_.readsAsSlider ? sliderReading(value).text : valueLabelText(value));
   valueText_.group.setVisible(true);
   hasHadValue_ = true;
 }
@@ -77,7 +77,7 @@ double PictureElement::sizeFor(double value) const {
   const double range = baselineMaxValue_ - baselineMinValue_;
   const bool runIsBeyondCap = options_.maxCalibrationValue && range <= 0;
   if (runIsBeyondCap || std::isinf(value)) return largestSize * options_.refScale;
-  if (range == 0) return 1;
+  if (range == 0) return value == 0 && !options_.isConstant ? sizeAtMin * options_.refScale : 1;
   const double size = sizeAtMin + (value - baselineMinValue_) * (sizeAtMax - sizeAtMin) / range;
   return std::clamp(size, smallestSize, largestSize) * options_.refScale;
 }
