@@ -25,6 +25,15 @@ class Puzzles : public testing::Test {
     driver.choose("tickIcon");
   }
 
+  /// The heights of all the radio buttons that are on.
+  std::vector<double> litRows() {
+    std::vector<double> rows;
+    for (const Image* image : driver.shown<Image>()) {
+      if (image->frame().name == "radioOn") rows.push_back(image->boundsOnScreen().center().y);
+    }
+    return rows;
+  }
+
   Driver driver;
 };
 
@@ -40,7 +49,7 @@ TEST_F(Puzzles, NoAnswerDoesNothingAndAWrongOneOnlyShakes) {
   EXPECT_EQ(stage.rotation(), -5);
   driver.choose("Check Answer");
   EXPECT_EQ(stage.rotation(), 0);
-  EXPECT_EQ(driver.placeOf("radioOn").y, driver.placeOf("No").y);
+  EXPECT_THAT(litRows(), testing::ElementsAre(driver.placeOf("No").y));
   EXPECT_EQ(driver.overlay(), "");
   EXPECT_EQ(driver.savedRecord().levelUnlockedData, std::set{1});
 }
@@ -64,15 +73,23 @@ TEST_F(Puzzles, ARestartKeepsExactlyThoseUnlocked) {
 
 TEST_F(Puzzles, ATripToTheModelReturnsToTheQuestionAfresh) {
   const Point back = {0.1 * phone.width, 0.08 * phone.width};
-  driver.choose("Yes");
-  driver.tap("Go to the Model");
-  driver.waitUntil([&] {
-    driver.tap(back);
-    return driver.scene() == sceneName::question(1);
-  });
-  driver.settle();
-  EXPECT_EQ(iconsShown(driver), "back");
-  EXPECT_FALSE(driver.sees("radioOn") || driver.sees("stickppl") || driver.sees("0 yr"));
+  for (int number = 1; number <= puzzleCount; ++number) {
+    SCOPED_TRACE(number);
+    driver.waitForScene(sceneName::question(number));
+    driver.choose(rightAnswers[number - 1]);
+    driver.tap("Go to the Model");
+    driver.waitUntil([&] {
+      driver.tap(back);
+      return driver.scene() != sceneName::modelScene;
+    });
+    driver.settle();
+    ASSERT_EQ(driver.scene(), sceneName::question(number));
+    EXPECT_EQ(iconsShown(driver), "back");
+    EXPECT_FALSE(driver.sees("radioOn") || driver.sees("stickppl") || driver.sees("0 yr"));
+    driver.choose("Check Answer");
+    ASSERT_EQ(driver.overlay(), "");
+    solve(number);
+  }
 
   driver.openModel();
   driver.choose("backIcon");

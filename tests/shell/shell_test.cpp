@@ -54,6 +54,7 @@ TEST_P(OnBothBuilds, HelpBlocksTheControlsAndComesOnlyOnce) {
   driver.turnPage();
   driver.choose("Got it!");
   EXPECT_FALSE(driver.sees("resetIcon"));
+  EXPECT_TRUE(driver.savedRecord().helpShown) << "before the run, whose end saves too";
   driver.playToSummary();
 
   driver.restart();

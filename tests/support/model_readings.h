@@ -26,6 +26,19 @@ inline std::pair<double, double> rangeOf(const RunTable& run, VariableKey key) {
   return {least.value, greatest.value};
 }
 
+/// What is written within a group, back to front, also where the zoom has faded it out.
+inline std::vector<std::string> textsIn(const Group& group) {
+  std::vector<std::string> texts;
+  for (const auto& child : group.children()) {
+    if (!child->isVisible()) continue;
+    if (const auto* text = dynamic_cast<const Text*>(child.get())) texts.push_back(text->text());
+    if (const auto* inner = dynamic_cast<const Group*>(child.get())) {
+      std::ranges::copy(textsIn(*inner), std::back_inserter(texts));
+    }
+  }
+  return texts;
+}
+
 /// The graph's dots in the order of drawing, curve by curve, as shares of the two axes.
 inline std::vector<std::vector<Point>> curvesShown(Driver& driver) {
   Box axes;

@@ -1,3 +1,6 @@
+#include <set>
+
+#include "support/model_readings.h"
 #include "support/model_screen_test.h"
 #include "view/value_texts.h"
 
@@ -27,9 +30,18 @@ class Picture : public ModelScreenTest {
  protected:
   using ModelScreenTest::ModelScreenTest;
 
+  const PictureElement& elementWith(std::string_view frame) {
+    for (const PictureElement* element : driver.shown<PictureElement>()) {
+      if (element->image().frame().name == frame) return *element;
+    }
+    throw std::runtime_error("no element shows " + std::string(frame));
+  }
   /// Of an image, in multiples of its size at rest.
   double sizeOf(const char* frame) {
-    return driver.get(frame).xScale() / driver.app().context().scale.scaleFactor();
+    return elementWith(frame).image().xScale() / driver.app().context().scale.scaleFactor();
+  }
+  const PicturePart& part(ElementKey key) {
+    return driver.app().modelView().visualManager.part(key);
   }
   Point position() { return driver.app().modelView().visualManager.visualsGroup().position(); }
   void tapElement(ElementKey key) {
@@ -43,10 +55,10 @@ class PictureByMouse : public Picture {
  protected:
   PictureByMouse() : Picture({.size = {500, 800}, .device = chromebookDevice}) {}
 
-  void doubleClick(Point point) {
+  void doubleClick(Point point, double interval = 100, Point slip = {}) {
     driver.tap(point);
-    driver.wait(100);
-    driver.tap(point);
+    driver.wait(interval);
+    driver.tap(point + slip);
     driver.settle();
   }
 };
@@ -57,6 +69,111 @@ TEST_F(Picture, ElementsAreSizedWithinTheRangeOfTheRun) {
   EXPECT_TRUE(driver.sees("11,897"));
   driver.waitUntil([this] { return !driver.overlay().empty(); });
   EXPECT_DOUBLE_EQ(sizeOf("stickppl"), 0.4 * 0.9);
+}
+
+TEST_F(Picture, EachElementShowsItsOwnVariableWithinTheRangeOfTheRunBeingPlayed) {
+  using V = VariableKey;
+  const std::tuple<const char*, const char*, V> elements[] = {
+      {"Population", "stickppl", V::population},
+      {"Birth Rate", "flowArrow2", V::birthRate},
+      {"Mortality Rate", "flowArrow1", V::deathRate},
+      {"Tree Capacity", "resourceCapacity", V::resourceCapacity},
+      {"Degradation Rate", "flowArrow3", V::resourceDegradationRate},
+      {"Demand", "resourceConsumption", V::resourceConsumption},
+      {"Stress", "consumptionByCapacity", V::resourceStressRatio},
+      {"Birth Multiplier", "birthMultiplier", V::birthMultiplier},
+      {"Mortality Multiplier", "deathMultiplier", V::deathMultiplier},
+      {"Degradation Multiplier", "degradationMultiplier", V::degradationMultiplier},
+      {"Demand per Person", "resourcePerPerson", V::resourceConsumptionPerCapita},
+      {"Fractional Degradation", "fractionalDegradationRate", V::fractionalDegradationRate},
+      {"Fractional Birth Rate", "fractionalBirth", V::fractionalBirthRate},
+      {"Fractional Mortality Rate", "fractionalDeath", V::fractionalDeathRate}};
+  // In year 304 of this run no two labels read alike, and its ranges are not the baseline's.
+  const SliderValues changes = {{V::resourceConsumptionPerCapita, 4},
+                                {V::fractionalDegradationRate, 15}};
+  const RunData run = runWith(changes);
+  driver.answer(changes);
+  playUntil("304 yrs");
+  std::set<std::string> labels;
+  for (const auto& [title, picture, variable] : elements) {
+    SCOPED_TRACE(title);
+    const PictureElement& element = elementWith(picture);
+    const double value = valueAt(*run, 304, variable);
+    EXPECT_THAT(textsIn(element), testing::ElementsAre(title, valueLabelText(value)));
+    EXPECT_TRUE(labels.insert(valueLabelText(value)).second) << "another variable reads alike";
+
+    auto [least, greatest] = rangeOf(*run, variable);
+    if (variable == V::resourceStressRatio) greatest = 5;
+    const double share = (value - least) / (greatest - least);
+    EXPECT_NEAR(sizeOf(picture), least == greatest ? 1 : (0.4 + 0.9 * share) * element.xScale(),
+                1e-9);
+  }
+}
+
+TEST_F(Picture, EachArrowsSignSaysWhatTheModelDoesWhenItsCauseIsRaised) {
+  using V = VariableKey;
+  const std::tuple<ElementKey, V, V> links[] = {
+      {populationToBirth, V::population, V::birthRate},
+      {populationToDeath, V::population, V::deathRate},
+      {populationToConsumption, V::population, V::resourceConsumption},
+      {fractBirthToBirthRate, V::fractionalBirthRate, V::birthRate},
+      {fractDeathToDeathRate, V::fractionalDeathRate, V::deathRate},
+      {consumptionPerCapitaToConsumption, V::resourceConsumptionPerCapita, V::resourceConsumption},
+      {consumptionToStress, V::resourceConsumption, V::resourceStressRatio},
+      {capacityToStress, V::resourceCapacity, V::resourceStressRatio},
+      {capacityToDegradation, V::resourceCapacity, V::resourceDegradationRate},
+      {stressToBirthMultiplier, V::resourceStressRatio, V::birthMultiplier},
+      {stressToDeathMultiplier, V::resourceStressRatio, V::deathMultiplier},
+      {stressToDegradationMultiplier, V::resourceStressRatio, V::degradationMultiplier},
+      {birthMultiplierToBirthRate, V::birthMultiplier, V::birthRate},
+      {deathMultiplierToDeathRate, V::deathMultiplier, V::deathRate},
+      {degradationMultiplierToDegradation, V::degradationMultiplier, V::resourceDegradationRate},
+      {fractionalDegradationToDegradation, V::fractionalDegradationRate,
+       V::resourceDegradationRate}};
+  ASSERT_EQ(std::size(links), diagramArrows().size());
+
+  ModelClass model = popDyn();
+  RunModule runModule;
+  runModule.setLiveModel(model);
+  const VarsTable& variables = model.getVarsTable();
+  for (const auto& [arrow, cause, effect] : links) {
+    // As things stand in year 220, when all three multipliers are on their slopes.
+    for (const auto& [name, each] : variables) {
+      each->setValue(runModule.runData()->value("220", name));
+    }
+    VariableClass& raised = *variables.at(toText(cause));
+    VariableClass& affected = *variables.at(toText(effect));
+    const double before = affected.getValue().value();
+    raised.setValue(1.1 * raised.getValue().value());
+    runModule.calculateVar(affected);
+    const double change = affected.getValue().value() - before;
+
+    SCOPED_TRACE(toText(cause) + " to " + toText(effect));
+    EXPECT_GT(std::abs(change), 0.01);
+    EXPECT_THAT(textsIn(part(arrow)), testing::ElementsAre(change > 0 ? "+" : "—"));
+  }
+}
+
+TEST_F(Picture, TheFractionalRatesReadAsTheirSlidersDo) {
+  driver.answer(
+      {{VariableKey::fractionalBirthRate, 0.015}, {VariableKey::fractionalDeathRate, 0.004}});
+  playUntil("20 yrs");
+  EXPECT_EQ(textsIn(part(fractionalBirthRate)).back(), "0.015");
+  EXPECT_EQ(textsIn(part(fractionalDeathRate)).back(), "0.004");
+}
+
+TEST_F(Picture, WhatIsComputedAndStaysZeroIsDrawnAtTheLeastSize) {
+  driver.answer({{VariableKey::resourceCapacity, 0}, {VariableKey::fractionalDegradationRate, 0}});
+  playUntil("20 yrs");
+  for (const char* picture : {"resourceCapacity", "flowArrow2", "flowArrow3"}) {
+    EXPECT_DOUBLE_EQ(sizeOf(picture), 0.4) << picture;
+  }
+  EXPECT_DOUBLE_EQ(sizeOf("fractionalDegradationRate"), 1) << "a constant";
+
+  for (const char* name : {"pauseIcon", "resetIcon"}) driver.choose(name);
+  driver.answer({{VariableKey::resourceCapacity, 100000}});
+  playUntil("20 yrs");
+  EXPECT_DOUBLE_EQ(sizeOf("resourceCapacity"), 1) << "steady, but above 0";
 }
 
 TEST_F(Picture, StressBeyondItsCapIsDrawnAtItsLargest) {
@@ -131,6 +248,27 @@ TEST_F(PictureByMouse, DoubleClicksStepThroughTheZoomsAndOpenNoPanel) {
 
   driver.choose("showGraphIcon");
   EXPECT_EQ(driver.pictureScale(), 0.65625);
+}
+
+TEST_F(PictureByMouse, AfterAnyDoubleClickThePanelIsDown) {
+  const auto expectZoomAlone = [this](const char* how, Point point, double interval, Point slip) {
+    doubleClick(point, interval, slip);
+    EXPECT_EQ(driver.pictureScale(), 1.7) << how;
+    EXPECT_FALSE(driver.app().modelView().onTapManager.infoShown()) << how;
+    driver.openModel();
+  };
+  const Box trees = driver.get("resourceCapacity").boundsOnScreen();
+  expectZoomAlone("slowly", trees.center(), 250, {});
+  expectZoomAlone("slipping off", {trees.left + 2, trees.center().y}, 100, {-4, 0});
+  expectZoomAlone("where the panel rises", {trees.center().x, trees.bottom() - 2}, 299, {0, 30});
+  tapElement(population);
+  expectZoomAlone("with the panel up", driver.placeOf(population), 100, {});
+}
+
+TEST_F(PictureByMouse, AFirstDoubleClickCentresWhatWasClickedAlsoAboveTheGraph) {
+  driver.choose("showGraphIcon");
+  doubleClick(driver.placeOf(resourceCapacity));
+  EXPECT_LT(distance(driver.placeOf(resourceCapacity), driver.at(0.5, 0.5)), 1e-6);
 }
 
 TEST_F(PictureByMouse, AClickOpensThePanelUnlessTheScreenIsLeftFirst) {

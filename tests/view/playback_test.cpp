@@ -1,3 +1,8 @@
+#include <nlohmann/json.hpp>
+
+#include "common/model_files.h"
+#include "engine/slider.h"
+#include "support/model_readings.h"
 #include "support/model_screen_test.h"
 
 namespace quorvane {
@@ -39,12 +44,15 @@ TEST_P(PlayingOnBothBuilds, AChangedRunIsPlayedPausedResumedSummarisedAndReset) 
   EXPECT_EQ(dotsShown(driver).run, chrome ? 126 : 251);
   EXPECT_EQ(dotsShown(driver).baseline, chrome ? 63 : 126);
   EXPECT_TRUE(driver.savedRecord().firstSimDone);
+  const RunData run = runWith({{resourceConsumptionPerCapita, 2}});
+  expectGraph(driver, population, *run);
 
   driver.choose("tickIcon");
   EXPECT_EQ(icons(), "back reset showHide" + camera);
   EXPECT_TRUE(driver.sees("500 yrs"));
   driver.choose("Tree Capacity");
   EXPECT_TRUE(driver.sees("0.12 M"));
+  expectGraph(driver, resourceCapacity, *run);
 
   driver.choose("resetIcon");
   EXPECT_EQ(dotsShown(driver).run, 0);
@@ -146,6 +154,59 @@ TEST_F(Playing, LeavingWhileTheGraphRisesOrHasJustRisenLowersIt) {
   }
   driver.choose("showGraphIcon");
   EXPECT_TRUE(driver.sees("Years"));
+}
+
+/// What the open slider panel says, read row by row while scrolling through it.
+SliderValues readSliders(Driver& driver) {
+  const std::map<std::string, VariableKey> names = {
+      {"Population", population},
+      {"Resource Capacity", resourceCapacity},
+      {"Demand Per Person", resourceConsumptionPerCapita},
+      {"Fractional Degradation Rate", fractionalDegradationRate},
+      {"Fractional Birth Rate", fractionalBirthRate},
+      {"Fractional Death Rate", fractionalDeathRate}};
+  const auto numberIn = [](std::string text) {
+    std::erase(text, ',');
+    return std::stod(text) * (text.ends_with(" k") ? 1000 : 1);
+  };
+  SliderValues values;
+  for (const double scroll : {-5000, 5000}) {
+    driver.engine().wheel(driver.at(0.5, 0.5), scroll);
+    for (const Slider* slider : driver.shown<Slider>()) {
+      const auto texts = textsIn(*slider->parent());  // The name, the value and the two ends.
+      const double value = values[names.at(texts.at(0))] = numberIn(texts.at(1));
+      EXPECT_NEAR(slider->handlePosition(), 100 * value / numberIn(texts.at(3)), 1) << texts[0];
+    }
+  }
+  return values;
+}
+
+TEST_F(Playing, TheModelGetsWhatTheSlidersShowAlsoAfterReset) {
+  const auto expectShownAndRun = [this](const SliderValues& values) {
+    EXPECT_EQ(readSliders(driver), values);
+    driver.choose("tickIcon");
+    driver.playToSummary();
+    EXPECT_TRUE(Data(driver.host()).loadJSONData(runFileName) == runToJson(*runWith(values)));
+    for (const char* icon : {"tickIcon", "resetIcon", "slidersIcon"}) driver.choose(icon);
+    EXPECT_EQ(readSliders(driver), values);
+  };
+  const SliderValues changed = {{population, 3500},
+                                {resourceCapacity, 150000},
+                                {resourceConsumptionPerCapita, 7},
+                                {fractionalDegradationRate, 4},
+                                {fractionalBirthRate, 0.035},
+                                {fractionalDeathRate, 0.015}};
+  driver.choose("slidersIcon");
+  for (const auto& [key, value] : changed) driver.setSlider(key, value);
+  expectShownAndRun(changed);
+
+  driver.choose("RESET");
+  expectShownAndRun({{population, 2000},
+                     {resourceCapacity, 100000},
+                     {resourceConsumptionPerCapita, 10},
+                     {fractionalDegradationRate, 10},
+                     {fractionalBirthRate, 0.02},
+                     {fractionalDeathRate, 0.01}});
 }
 
 TEST_F(Playing, TheSliderPanelDoesNothingOnceConfirmed) {
