@@ -28,13 +28,14 @@ bool isTrue(const json& value) {
 }  // namespace
 
 AppData::AppData(const Data& data) : data_(data) {
-  const auto record = data.loadJSONData(fileName);
-  if (!record || !record->is_object()) {
-    save();
-    return;
-  }
+  if (!takeInStored()) save();
+}
+
+bool AppData::takeInStored() {
+  const auto record = data_.loadJSONData(fileName);
+  if (!record || !record->is_object()) return false;
   for (const auto& [key, flag] : flags) {
-    this->*flag = record->contains(key) && isTrue(record->at(key));
+    this->*flag |= record->contains(key) && isTrue(record->at(key));
   }
   for (const auto& [key, list] : lists) {
     if (!record->contains(key) || !record->at(key).is_array()) continue;
@@ -44,9 +45,11 @@ AppData::AppData(const Data& data) : data_(data) {
       if (isTrue(entry)) (this->*list).insert(number);
     }
   }
+  return true;
 }
 
-bool AppData::save() const {
+bool AppData::save() {
+  takeInStored();
   json record;
   for (const auto& [key, flag] : flags) {
     if (this->*flag) record[key] = true;

@@ -15,8 +15,9 @@ class AppData {
   /// Reads the record, keeping whatever of it is sound. Without one, saves that of a first start.
   explicit AppData(const Data& data);
 
-  /// If this fails the record still holds for the rest of this run of the app.
-  bool save() const;
+  /// First takes in whatever is stored, since another tab or window may have added to it. If the
+  /// writing fails the record still holds for the rest of this run of the app.
+  bool save();
 
   bool quoteShown = false;
   bool termsAgreed = false;
@@ -28,6 +29,9 @@ class AppData {
   std::set<int> chapterUnlockedData = {1};
 
  private:
+  /// Adds whatever is sound of the stored record, and says whether there was one.
+  bool takeInStored();
+
   const Data& data_;
 };
 

@@ -151,8 +151,8 @@ void SimController::endRun() {
   if (AppData& appData = context_.appData; !appData.firstSimDone) {
     appData.firstSimDone = true;
     appData.save();
-    graphManager_.showBaseline();
   }
+  graphManager_.showBaseline();
 }
 
 void SimController::showTopRow(TopRow state) {

@@ -39,7 +39,9 @@ TEST_F(FilesTest, ADamagedRecordGivesThatOfAFirstStart) {
   };
   for (const std::string& contents : damaged) {
     host.writeDocument(AppData::fileName, contents, Durability::buffered);
-    EXPECT_TRUE(AppData(data).save());
+    AppData appData(data);
+    host.writeDocument(AppData::fileName, contents, Durability::buffered);  // And again meanwhile.
+    EXPECT_TRUE(appData.save());
     EXPECT_EQ(document(AppData::fileName), firstStart) << contents.substr(0, 40);
   }
 }

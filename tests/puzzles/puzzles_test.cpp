@@ -57,7 +57,9 @@ TEST_F(Puzzles, NoAnswerDoesNothingAndAWrongOneOnlyShakes) {
 TEST_F(Puzzles, RightAnswersLeadFromOneToTheNextAndBackToTheMenu) {
   for (int number = 1; number <= puzzleCount; ++number) solve(number);
   EXPECT_EQ(driver.scene(), sceneName::puzzleMenu);
-  EXPECT_EQ(driver.savedRecord().levelUnlockedData, (std::set{1, 2, 3, 4, 5, 6, 7}));
+  EXPECT_THAT(
+      driver.savedRecord().levelUnlockedData,
+      testing::AllOf(testing::SizeIs(puzzleCount), testing::Each(testing::Le(puzzleCount))));
 }
 
 TEST_F(Puzzles, ARestartKeepsExactlyThoseUnlocked) {
@@ -69,6 +71,16 @@ TEST_F(Puzzles, ARestartKeepsExactlyThoseUnlocked) {
   driver.choose("&");
   driver.choose("Question 4");
   EXPECT_EQ(driver.scene(), sceneName::puzzleMenu);
+}
+
+TEST_F(Puzzles, ASecondCopyOfTheAppTakesNothingBack) {
+  Driver second({.sharing = &driver.host()});
+  for (int number = 1; number <= 3; ++number) solve(number);
+  second.openChapter(2);
+  EXPECT_EQ(driver.savedRecord().levelUnlockedData, (std::set{1, 2, 3, 4}));
+
+  solve(4);
+  EXPECT_EQ(driver.savedRecord().chapterUnlockedData, (std::set{1, 2}));
 }
 
 TEST_F(Puzzles, ATripToTheModelReturnsToTheQuestionAfresh) {

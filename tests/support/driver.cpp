@@ -8,7 +8,8 @@
 
 namespace quorvane {
 
-Driver::Driver(const Options& options) : StageDriver(options.size), host_(options.device) {
+Driver::Driver(const Options& options)
+    : StageDriver(options.size), host_(options.device, options.sharing) {
   if (*options.record) host_.writeDocument(AppData::fileName, options.record, Durability::buffered);
   restart();
 }

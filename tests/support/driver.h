@@ -27,6 +27,8 @@ class Driver final : public StageDriver {
     Size size = phone;
     DeviceInfo device = androidDevice;
     const char* record = returningUser;
+    /// The host of another copy of the app, whose documents this one is to use.
+    const TestHost* sharing = nullptr;
   };
 
   explicit Driver(const Options& options);

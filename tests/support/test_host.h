@@ -24,8 +24,10 @@ class TemporaryFolder {
 
 class TestHost final : public TemporaryFolder, public FolderHost {
  public:
-  explicit TestHost(DeviceInfo device = androidDevice)
-      : FolderHost(device, {QUORVANE_RESOURCE_DIR, documents(), photos()}) {}
+  /// With `sharing`, it uses the documents of that folder, as a second window does.
+  explicit TestHost(DeviceInfo device = androidDevice, const TemporaryFolder* sharing = nullptr)
+      : FolderHost(device,
+                   {QUORVANE_RESOURCE_DIR, (sharing ? sharing : this)->documents(), photos()}) {}
 
   bool writeDocument(const std::string& name, std::string_view contents,
                      Durability durability) override {

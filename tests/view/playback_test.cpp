@@ -231,6 +231,19 @@ TEST_F(Playing, AFingerOnPlayIsLetGoWhenAnotherOpensTheSliders) {
   EXPECT_TRUE(driver.sees("0 yr"));
 }
 
+TEST(Baseline, ShowsAfterARunThoughAnotherCopyOfTheAppPlayedTheFirst) {
+  Driver first;
+  Driver second(
+      {.record = R"({"quoteShown": true, "termsAgreed": true})", .sharing = &first.host()});
+  second.openModel();
+  first.openModel();
+  first.playToSummary();
+  while (second.chevron(Direction::next)) second.turnPage();
+  for (const char* name : {"Got it!", "showGraphIcon"}) second.choose(name);
+  second.playToSummary();
+  EXPECT_EQ(dotsShown(second).baseline, 126);
+}
+
 TEST(SliderPanel, NothingSlipsInFrontOfItAsItOpens) {
   Driver driver({.device = chromebookDevice});
   driver.openModel();
