@@ -22,6 +22,8 @@ void EventLoop::run() {
     bool hasEvent = SDL_WaitEventTimeout(&event, sleepTime());
     const bool frameIsDue = now() >= nextFrameTime_;
     if (frameIsDue) {
+      // Also if nothing comes to be drawn: a transition is due at every moment until it ends.
+      nextFrameTime_ = now() + frameInterval;
       engine_.advanceTo(now());
     } else {
       engine_.clock.setNow(now());
@@ -92,7 +94,6 @@ void EventLoop::handleFinger(TouchPhase phase, const SDL_TouchFingerEvent& finge
 }
 
 void EventLoop::drawFrame() {
-  nextFrameTime_ = engine_.clock.now() + frameInterval;
   if (canvas_.size() != window_.pixels()) canvas_.resize(window_.pixels());
   engine_.drawFrame(canvas_, contentToPixels());
   window_.present(canvas_);
