@@ -57,6 +57,9 @@ class Host {
   /// Only a host that shows a status bar has anything to do.
   virtual void hideStatusBar() {}
 
+  /// Whether `exit` would be seen to leave the app.
+  virtual bool canExit() const { return true; }
+
   /// Asks to end the app once the current event has been handled.
   virtual void exit() = 0;
 };

@@ -39,7 +39,7 @@ class MainMenu final : public Scene {
         addSprite(context, view, sprite::exitIcon, {scale.w(0.1), scale.topRow()}),
         [&context] { context.host.exit(); }, 1.3);
     exit.setVisible(context.host.deviceInfo().platform == Platform::android &&
-                    !context.isChromeBuild);
+                    !context.isChromeBuild && context.host.canExit());
   }
 
   void willShow(const std::any&) override {

@@ -41,6 +41,7 @@ void pageEndPhoto();
 
 void pageOpenUrl(const char* url);
 void pageShowAlert(const char* title, const char* message);
+bool pageCanExit();
 void pageExit();
 
 /// Does not return.

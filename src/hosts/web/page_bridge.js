@@ -93,8 +93,11 @@ mergeInto(LibraryManager.library, {
   pageShowAlert: function (title, message) {
     Module.page.services.showAlert(UTF8ToString(title), UTF8ToString(message));
   },
+  pageCanExit: function () {
+    return Module.page.backButton.canExit();
+  },
   pageExit: function () {
-    Module.page.exit();
+    Module.page.backButton.exit();
   },
   pageThrow: function (message) {
     throw new Error(UTF8ToString(message));

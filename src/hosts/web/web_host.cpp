@@ -37,6 +37,10 @@ void WebHost::showAlert(const std::string& title, const std::string& message, co
   pageShowAlert(title.c_str(), message.c_str());
 }
 
+bool WebHost::canExit() const {
+  return pageCanExit();
+}
+
 void WebHost::exit() {
   pageExit();
 }

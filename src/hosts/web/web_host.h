@@ -17,6 +17,7 @@ class WebHost final : public Host {
   void openUrl(const std::string& url) override;
   void showAlert(const std::string& title, const std::string& message,
                  const std::string& button) override;
+  bool canExit() const override;
   void exit() override;
 
  private:

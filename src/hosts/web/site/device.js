@@ -19,11 +19,21 @@ export function pixelSizeOf(element) {
   return { width: toPixels(width), height: toPixels(height) };
 }
 
-/** All of a portrait window, or the largest 9:16 portrait in a wide one. */
-export function contentSizeFor({ width, height }) {
+/** All of a portrait window, or a 9:16 portrait for a wide one. */
+export function contentSizeFor({ width, height }, platform) {
   // A page that loads out of sight may have no size yet, and the content's is fixed for good.
   if (Math.min(width, height) < 100) return { width: 720, height: 1280 };
-  return { width: width < height ? width : Math.round((height * 9) / 16), height };
+  if (width < height) return { width, height };
+
+  // The size also chooses the pictures, so a handheld gets the one that it will need when upright.
+  const tallest = platform === Platform.other ? height : Math.max(height, uprightHeight());
+  return { width: Math.round((tallest * 9) / 16), height: tallest };
+}
+
+/** Of the largest 9:16 portrait on the upright screen, in pixels. */
+function uprightHeight() {
+  const [short, long] = [screen.width, screen.height].sort((a, b) => a - b);
+  return Math.round(Math.min(long, (short * 16) / 9) * devicePixelRatio);
 }
 
 export function onResize(listener) {

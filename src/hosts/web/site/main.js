@@ -22,16 +22,17 @@ async function start(canvas, progress, onError) {
   const downloads = new Downloads((share) => (progress.value = share));
   const resources = new Resources(downloads);
   const backButton = new BackButton();
-  const page = { painter: new Painter(canvas), resources, services, exit: () => backButton.exit() };
+  const page = { painter: new Painter(canvas), resources, services, backButton };
 
   const [program] = await Promise.all([
     downloads.get('quorvane.wasm').then((wasmBinary) => createProgram({ wasmBinary, page })),
     resources.loadCommon(),
   ]);
-  const contentSize = contentSizeFor(pixelSizeOf(canvas));
+  const platform = detectPlatform();
+  const contentSize = contentSizeFor(pixelSizeOf(canvas), platform);
   await resources.loadSizeClass(sizeClassFor(program, contentSize));
 
-  const app = new App(program, detectPlatform(), contentSize);
+  const app = new App(program, platform, contentSize);
   const loop = new FrameLoop(app, onError);
   const fit = () =>
     loop.send(() => {
