@@ -1,8 +1,10 @@
 // Fingers, the mouse and the keys reach the app, and the browser does nothing of its own with them.
 
 import assert from 'node:assert/strict';
+import { fileURLToPath } from 'node:url';
 
-import { laptop, phone } from './support/browser.mjs';
+import { serve } from '../../src/hosts/web/serve.mjs';
+import { laptop, phone, seedProgress } from './support/browser.mjs';
 import { visitTest } from './support/visit.mjs';
 
 /** The size of the largest of the arrows' signs, which grow with the model. */
@@ -102,7 +104,8 @@ for (const [name, goBack] of [
   ['the "b" key', (page) => page.keyboard.press('b')],
 ]) {
   visitTest(`${name} leaves the page from the main menu alone`, laptop, async (visit, page) => {
-    const pageBefore = `${visit.address}resources/fonts/Handlee-LICENSE.txt`;
+    const pageBefore = `${visit.address}before.txt`;
+    await page.route(pageBefore, (route) => route.fulfill({ body: 'the page before' }));
     await page.route('**/favicon.ico', (route) => route.fulfill());
     await page.goto(pageBefore);
     await visit.openModel();
@@ -135,3 +138,58 @@ visitTest(
     await visit.find('0 yr');
   },
 );
+
+const exitIcon = { x: 39, y: 31 };
+
+visitTest('the exit icon leads to the page before', phone, async (visit, page) => {
+  await visit.openMenu();
+  await visit.press(exitIcon);
+  await visit.release();
+  await page.waitForURL('about:blank');
+});
+
+visitTest("as its tab's first page the app shows no exit icon", phone, async (visit, page) => {
+  await page.addInitScript(seedProgress);
+  await page.evaluate((address) => location.replace(address), visit.address);
+  await page.waitForURL(visit.address);
+  const expectNoIcon = async () => {
+    await visit.started();
+    await visit.find('the Story');
+    assert.equal(await visit.hasPictureAt(exitIcon.x, exitIcon.y), false);
+  };
+  await expectNoIcon();
+
+  // A touch makes the history longer, with nothing behind the app all the same.
+  await visit.tap({ x: 195, y: 700 });
+  await page.reload();
+  await expectNoIcon();
+  await page.goBack();
+  await page.reload();
+  await expectNoIcon();
+});
+
+for (const [name, sandbox] of [
+  ['a frame', ''],
+  ['a sandboxed frame', 'allow-scripts allow-same-origin allow-popups allow-downloads'],
+]) {
+  visitTest(`in ${name} the app leaves the tab's history alone`, phone, async (visit, page) => {
+    const server = await serve(fileURLToPath(new URL('support', import.meta.url)));
+    await page.addInitScript(seedProgress);
+    await page.goto(`${server.address}lesson.html`).finally(server.close);
+    if (sandbox) await page.locator('iframe').evaluate((it, to) => (it.sandbox = to), sandbox);
+    visit.frame = page.frames()[1];
+    await visit.frame.goto(visit.address);
+    await visit.started();
+    const length = await page.evaluate(() => history.length);
+
+    await visit.frame.evaluate(() => focus());
+    await page.keyboard.press('b');
+    const hasExitIcon = await visit.hasPictureAt(exitIcon.x, exitIcon.y);
+    await visit.tapText('the Model');
+    await visit.find('0 yr');
+    assert.equal(await page.evaluate(() => history.length), length);
+    assert.equal(hasExitIcon, false);
+    await page.evaluate(() => history.back());
+    await page.waitForURL('about:blank');
+  });
+}

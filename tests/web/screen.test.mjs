@@ -29,12 +29,10 @@ for (const [name, device, system, expected] of [
         maxTouchPoints: 5,
       });
     }
-    const hasIconAt = async (left, top) =>
-      (await visit.drawn()).pictures.some(({ x, y }) => Math.hypot(x - left, y - top) < 15);
     await visit.openMenu();
-    const exit = await hasIconAt(36, 29);
+    const exit = await visit.hasPictureAt(36, 29);
     await visit.tapText('the Model');
-    assert.deepEqual({ exit, camera: await hasIconAt(335, 611) }, expected);
+    assert.deepEqual({ exit, camera: await visit.hasPictureAt(335, 611) }, expected);
   });
 }
 
@@ -72,21 +70,21 @@ visitTest(
   laptop,
   async (visit, page) => {
     await visit.openMenu();
-    const differences = await page.evaluate(async () => {
-      const { Font } = await import('./font.js');
+    const differences = await page.evaluate(async (folder) => {
+      const { Font } = await import(`${folder}font.js`);
       const sample = 'AVATAR, To. office fjord 1117 “Yes” — ∞';
       const context = document.createElement('canvas').getContext('2d');
       context.textRendering = 'geometricPrecision';
       const names = ['Handlee-Regular', 'Roboto-Regular', 'RobotoCondensed-Regular'];
       return Promise.all(
         names.map(async (name) => {
-          const file = await (await fetch(`resources/fonts/${name}.ttf`)).arrayBuffer();
+          const file = await (await fetch(`${folder}resources/fonts/${name}.ttf`)).arrayBuffer();
           const font = new Font(`Quorvane-${name}`, new Uint8Array(file));
           context.font = `256px ${font.family}`;
           return Math.abs(context.measureText(sample).width / 256 - font.width(sample)).toFixed(3);
         }),
       );
-    });
+    }, await visit.folder());
     assert.deepEqual(differences, ['0.000', '0.000', '0.000']);
   },
 );

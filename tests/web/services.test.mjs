@@ -2,16 +2,25 @@
 
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
+import { pathToFileURL } from 'node:url';
 
-import { laptop, phone } from './support/browser.mjs';
-import { visitTest } from './support/visit.mjs';
+import { buildFolder, laptop, phone } from './support/browser.mjs';
+import { Visit, visitTest } from './support/visit.mjs';
 
-for (const [device, sizeClass] of [
-  [laptop, '800'],
-  [phone, '1600'],
+// The browser's bars leave less of the height than the upright page will have of the width.
+const sidewaysPhone = {
+  ...phone,
+  screen: { width: 844, height: 390 },
+  viewport: { width: 844, height: 290 },
+};
+
+for (const [name, device, sizeClass] of [
+  ['a laptop', laptop, '800'],
+  ['a phone', phone, '1600'],
+  ['a phone held sideways', sidewaysPhone, '1600'],
 ]) {
   visitTest(
-    `only the site's own files of class ${sizeClass} are fetched`,
+    `${name} fetches only the site's own files, of class ${sizeClass}`,
     device,
     async (visit, page) => {
       const urls = [];
@@ -31,6 +40,11 @@ for (const [file, answer, notice] of [
   ['painter.js', (route) => route.abort(), /could not be downloaded/],
   ['quorvane.wasm', (route) => route.abort(), /could not be downloaded/],
   ['icons800.png', (route) => route.fulfill({ status: 404 }), /could not be downloaded/],
+  [
+    'picture.js',
+    (route) => route.fulfill({ contentType: 'text/javascript', body: 'syntax of the future' }),
+    /^Quorvane needs a newer browser/,
+  ],
   ['iconsData800.json', (route) => route.fulfill({ body: '{' }), /has stopped/],
 ]) {
   visitTest(
@@ -51,6 +65,35 @@ for (const [file, answer, notice] of [
     },
   );
 }
+
+visitTest('a browser too old even to ask for the scripts is told so', laptop, async (visit, page) => {
+  await page.route(visit.address, async (route) => {
+    const response = await route.fetch();
+    await route.fulfill({ response, body: (await response.text()).replace('import(', 'import ((') });
+  });
+  await page.goto(visit.address);
+  assert.match(await page.getByRole('alert').innerText(), /^Quorvane needs a newer browser/);
+  assert.notDeepEqual(visit.errors.splice(0), []);
+});
+
+visitTest('opened as a file, the page asks for a web server', laptop, async (visit, page) => {
+  await page.goto(pathToFileURL(`${buildFolder}web/site/index.html`).href);
+  assert.match(await page.getByRole('alert').innerText(), /folder on a web server/);
+  assert.notDeepEqual(visit.errors.splice(0), []);
+});
+
+visitTest('a save in one tab keeps what another has solved', laptop, async (visit, page) => {
+  const other = await Visit.inTab(await page.context().newPage(), visit.address, laptop);
+  await visit.openMenu();
+  await other.openMenu();
+  for (const text of ['&', 'Question 1', 'Yes', 'Check Answer']) await visit.tapText(text);
+  // Storage takes a moment to reach another tab.
+  while (!(await other.document('appData.json')).levelUnlockedData?.[1]);
+  for (const text of ['the Story', 'Building the Model']) await other.tapText(text);
+
+  const { levelUnlockedData, chapterUnlockedData } = await other.document('appData.json');
+  assert.deepEqual([...levelUnlockedData, ...chapterUnlockedData], [true, true, true, true]);
+});
 
 for (const [state, spoil] of [
   [

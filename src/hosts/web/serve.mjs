@@ -11,14 +11,14 @@ import { fileURLToPath } from 'node:url';
 const types = { '.html': 'text/html', '.js': 'text/javascript', '.txt': 'text/plain' };
 
 /** Port 0 stands for any that is free. */
-export async function serve(folder, port = 0) {
+export async function serve(folder, port = 0, caching = 'no-cache') {
   const server = createServer(async (request, response) => {
     try {
       // Parsing resolves every "..", so the name cannot lead out of the folder.
       const name = new URL(request.url, 'http://localhost').pathname.replace(/\/$/, '/index.html');
       const contents = await readFile(path.join(folder, name));
       const type = types[path.extname(name)] ?? 'application/octet-stream';
-      response.writeHead(200, { 'Content-Type': type, 'Cache-Control': 'no-cache' }).end(contents);
+      response.writeHead(200, { 'Content-Type': type, 'Cache-Control': caching }).end(contents);
     } catch {
       response.writeHead(404).end();
     }

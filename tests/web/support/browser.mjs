@@ -38,6 +38,7 @@ export async function startBrowser() {
 
 /** Runs in the page before it loads: the progress of one who has been through the first screens. */
 export function seedProgress() {
+  if (location.href === 'about:blank') return; // It has no storage.
   const progress = { quoteShown: true, termsAgreed: true, helpShown: true };
   localStorage['quorvane/appData.json'] ??= JSON.stringify(progress);
 }

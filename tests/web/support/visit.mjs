@@ -17,21 +17,25 @@ export function visitTest(name, device, body) {
     const site = await startBrowser();
     t.after(() => site.stop());
     const context = await site.browser.newContext(device);
-    const page = await context.newPage();
     for (const script of ['virtual_clock.js', 'recorder.js']) {
-      await page.addInitScript({ path: fileURLToPath(new URL(script, import.meta.url)) });
+      await context.addInitScript({ path: fileURLToPath(new URL(script, import.meta.url)) });
     }
-    const visit = new Visit(site.address, page, await context.newCDPSession(page), device);
-    await body(visit, page);
+    const visit = await Visit.inTab(await context.newPage(), site.address, device);
+    await body(visit, visit.page);
     assert.deepEqual(visit.errors, []);
   });
 }
 
-class Visit {
+export class Visit {
   errors = [];
 
+  static async inTab(page, address, device) {
+    return new Visit(address, page, await page.context().newCDPSession(page), device);
+  }
+
   constructor(address, page, devTools, device) {
-    Object.assign(this, { address, page, devTools, device });
+    // The app runs in `frame`, which is the tab's own unless a test embeds it.
+    Object.assign(this, { address, page, devTools, device, frame: page.mainFrame() });
     page.on('pageerror', (error) => this.errors.push(error.message));
     page.on('console', (message) => message.type() === 'error' && this.errors.push(message.text()));
   }
@@ -39,6 +43,14 @@ class Visit {
   async open() {
     await this.page.goto(this.address);
     await this.started();
+  }
+
+  /** Where the started page has its files from. */
+  folder() {
+    return this.frame.evaluate(() => {
+      const loaded = performance.getEntriesByType('resource');
+      return new URL('.', loaded.find(({ name }) => name.endsWith('/main.js')).name).href;
+    });
   }
 
   async openMenu() {
@@ -52,17 +64,17 @@ class Visit {
   }
 
   async started() {
-    await this.page.locator('progress').waitFor({ state: 'detached' });
+    await this.frame.locator('progress').waitFor({ state: 'detached' });
     await this.settle();
   }
 
   /** Lets the app come to rest, and gives the virtual milliseconds that it took. */
   settle(displayRate = slowDisplay) {
-    return this.page.evaluate((rate) => virtualClock.settle(rate), displayRate);
+    return this.frame.evaluate((rate) => virtualClock.settle(rate), displayRate);
   }
 
   drawn() {
-    return this.page.evaluate(() => window.drawn);
+    return this.frame.evaluate(() => window.drawn);
   }
 
   async words() {
@@ -81,13 +93,17 @@ class Visit {
     return (await this.drawn()).pictures.reduce((a, b) => (reach(b) >= reach(a) ? b : a));
   }
 
+  async hasPictureAt(left, top) {
+    return (await this.drawn()).pictures.some(({ x, y }) => Math.hypot(x - left, y - top) < 15);
+  }
+
   /** The play button stands in the middle, level with the year. */
   async playButton() {
     return { x: this.page.viewportSize().width / 2, y: (await this.find('0 yr')).y };
   }
 
   document(name) {
-    return this.page.evaluate((key) => JSON.parse(localStorage[key]), `quorvane/${name}`);
+    return this.frame.evaluate((key) => JSON.parse(localStorage[key]), `quorvane/${name}`);
   }
 
   /** Type is touchStart, touchMove, touchEnd or touchCancel; the points are the fingers down. */
@@ -112,7 +128,7 @@ class Visit {
   }
 
   async tap(point, displayRate) {
-    await this.page.evaluate(() => virtualClock.skip(1000)); // Or two taps would make a double one.
+    await this.frame.evaluate(() => virtualClock.skip(1000)); // Or two taps would make a double one.
     await this.press(point);
     await this.release();
     return this.settle(displayRate);
