@@ -55,6 +55,7 @@ class Node {
 
   /// Lets the node take input while it is itself hidden.
   void setHitTestable(bool hitTestable) { hitTestable_ = hitTestable; }
+  bool isHitTestable() const { return hitTestable_; }
 
   /// The box that the node covers before it is placed, turned and scaled.
   virtual Box localBounds() const = 0;
@@ -78,6 +79,11 @@ class Node {
   void onTouch(Listener<TouchEvent> listener) { listen(std::move(listener)); }
   void onTap(Listener<TapEvent> listener) { listen(std::move(listener)); }
   void onWheel(Listener<WheelEvent> listener) { listen(std::move(listener)); }
+
+  /// Whether anything listens to the node's input.
+  bool takesInput() const {
+    return std::apply([](const auto&... kinds) { return (!kinds.empty() || ...); }, listeners_);
+  }
 
   /// Keeps every touch, tap and turn of the wheel from what lies beneath.
   void swallowInput();

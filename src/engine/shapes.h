@@ -21,6 +21,7 @@ class Shape : public Node {
   Color fill() const { return paint_.fill; }
   void setFill(Color color) { change(paint_.fill, color); }
   void setStroke(Color color, double width);
+  const Paint& paint() const { return paint_; }
 
  protected:
   Shape(Group& parent, Point position, Size size, Color fill);
@@ -67,6 +68,7 @@ class Line final : public Shape {
   Line(Group& parent, std::vector<Point> points, Color color, double width);
 
   Box localBounds() const override;
+  const std::vector<Point>& points() const { return points_; }
 
  private:
   void drawShape(Canvas& canvas, const Paint& paint) const override;

@@ -30,6 +30,7 @@ class Text final : public Shape {
   Text(Group& parent, std::string_view text, Point position, const TextStyle& style);
 
   const std::string& text() const { return text_; }
+  const TextStyle& style() const { return style_; }
   void setText(std::string_view text);
   void setFontSize(double size);
 

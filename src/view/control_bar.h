@@ -31,6 +31,7 @@ class ControlBar {
 
   void showTime(bool visible) { timeBox_.setVisible(visible); }
   void setTimeText(std::string_view text) { timeLabel_->setText(text); }
+  const Text& timeLabel() const { return *timeLabel_; }
 
   void setCameraAlpha(double alpha);
   void placeCamera(bool aboveGraph);

@@ -1,5 +1,7 @@
 #include "view/graph_manager.h"
 
+#include <algorithm>
+
 #include "common/palette.h"
 #include "sim/number_text.h"
 #include "view/events.h"
@@ -121,6 +123,11 @@ void GraphManager::showThisPlot(PlotKey key) {
     tabs_[i]->setAlpha(active ? 1 : inactiveTabAlpha);
     if (active) joiningStrip_->setX(tabs_[i]->x());
   }
+}
+
+const PlotGroup& GraphManager::shownPlot() const {
+  return **std::find_if(plotGroups_.begin(), plotGroups_.end(),
+                        [](const PlotGroup* plot) { return plot->isVisible(); });
 }
 
 void GraphManager::takeBaselineData(RunData baseline) {

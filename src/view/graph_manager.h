@@ -26,6 +26,8 @@ class GraphManager {
   double boundaryHeight() const { return boundaryHeight_; }
 
   void showThisPlot(PlotKey key);
+  /// The plot of the chosen tab, whether or not the panel is up.
+  const PlotGroup& shownPlot() const;
 
   void takeBaselineData(RunData baseline);
   void drawBaselinePlot();

@@ -30,6 +30,9 @@ class PlotGroup final : public Group {
   void drawRun(const RunTable& run, double step);
   void addRunDot(const RunTable& run, const std::string& timeText);
   void removeRunPlot() { runPlot_.removeChildren(); }
+  const char* yAxisLabel() const { return options_.yAxisLabel; }
+  /// The number at the top of the y axis.
+  const std::string& axisLabel() const { return yMaxLabel_.text(); }
 
  private:
   void drawCurve(Group& dots, const RunTable& table, double step, Color color) const;

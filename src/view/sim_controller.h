@@ -44,6 +44,7 @@ class SimController {
 
   /// While set, the bar's icons stay in view but take no input.
   void setInactive(bool inactive) { bar_.setBlocked(inactive); }
+  const ControlBar& controlBar() const { return bar_; }
 
   /// Lowers the graph panel, but only once it has finished rising.
   void hideGraph();

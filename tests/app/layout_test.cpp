@@ -102,7 +102,10 @@ TEST_P(Layout, EverySceneIsReachedAndNothingIsCutOffOrCollides) {
     SCOPED_TRACE(name);
     unvisited.erase(name.substr(0, name.find('-')));
     driver.render();
-    if (!name.starts_with(sceneName::modelScene)) checkLayout(driver);
+    // Midway through a change, two screens may share the screen.
+    if (!name.starts_with(sceneName::modelScene) && !name.ends_with("-partway")) {
+      checkLayout(driver);
+    }
   };
   tourShell(driver, stop);
   tourStory(driver, stop);

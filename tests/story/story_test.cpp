@@ -72,8 +72,8 @@ TEST_P(EveryPageOfChapter, LeavesAWorkingModelScreenBehindItsBackIcon) {
       expectWorkingModelScreen(driver);
     };
     check([] {});
-    if (const auto* question = std::get_if<SliderQuestion>(&page.kind)) {
-      SliderValues alsoPopulation = question->targets;
+    if (std::holds_alternative<SliderQuestion>(page.kind)) {
+      SliderValues alsoPopulation = askedBy(storyPage(chapter, page.name));
       alsoPopulation[population] = 100;
       check([&] { driver.answer({}); });
       check([&] { driver.answer(alsoPopulation); });

@@ -8,15 +8,19 @@ namespace {
 
 constexpr int gestureSteps = 8;
 
-void visitWithin(const Group& group, Box area, const std::function<void(Node&)>& visit) {
+void visitWithin(const Group& group, Box area, double groupAlpha,
+                 const StageDriver::ShownVisitor& visit) {
   if (group.clip()) area = group.boundsOnScreen();
   for (const auto& child : group.children()) {
     if (!child->isVisible() || child->alpha() <= 0) continue;
+    const double alpha = groupAlpha * child->alpha();
     if (const auto* inner = dynamic_cast<const Group*>(child.get())) {
-      if (inner->children().empty() || inner->boundsOnScreen().overlaps(area)) visit(*child);
-      visitWithin(*inner, area, visit);
+      if (inner->children().empty() || inner->boundsOnScreen().overlaps(area)) {
+        visit(*child, alpha);
+      }
+      visitWithin(*inner, area, alpha, visit);
     } else if (child->boundsOnScreen().overlaps(area)) {
-      visit(*child);
+      visit(*child, alpha);
     }
   }
 }
@@ -87,9 +91,9 @@ void StageDriver::pinch(Point center, double from, double to) {
   for (const int id : {0, 1}) release(finger(id, to), id);
 }
 
-void StageDriver::visitShown(const std::function<void(Node&)>& visit) {
+void StageDriver::visitShown(const ShownVisitor& visit) {
   // A panel that rests just off the screen touches its edge.
-  visitWithin(engine().stage, Box{0, 0, size().width, size().height}.grown(-0.5), visit);
+  visitWithin(engine().stage, Box{0, 0, size().width, size().height}.grown(-0.5), 1, visit);
 }
 
 Shape* StageDriver::find(std::string_view name) {

@@ -48,11 +48,16 @@ class StageDriver {
   /// Two fingers, side by side about `center`, go from one distance apart to another.
   void pinch(Point center, double from, double to);
 
+  /// Takes each node with the opacity that its groups leave it.
+  using ShownVisitor = std::function<void(Node&, double alpha)>;
+  /// Visits the nodes that are shown and at least partly on the screen, back to front.
+  void visitShown(const ShownVisitor& visit);
+
   /// The nodes of a type that are shown and at least partly on the screen, back to front.
   template <class T>
   std::vector<T*> shown() {
     std::vector<T*> found;
-    visitShown([&found](Node& node) {
+    visitShown([&found](Node& node, double) {
       if (auto* typed = dynamic_cast<T*>(&node)) found.push_back(typed);
     });
     return found;
@@ -74,8 +79,6 @@ class StageDriver {
   CairoCanvas& canvas() { return canvas_; }
 
  private:
-  void visitShown(const std::function<void(Node&)>& visit);
-
   CairoCanvas canvas_;
 };
 

@@ -1,5 +1,6 @@
 #include "support/tour.h"
 
+#include <map>
 #include <stdexcept>
 
 #include "puzzles/puzzles.h"
@@ -7,6 +8,22 @@
 
 namespace quorvane {
 namespace {
+
+using enum VariableKey;
+
+/// What each slider question asks for, as its words put it.
+const std::map<std::string, SliderValues> askedValues = {
+    // "Set Demand Per Person to 2 trees a year, then press the tick."
+    {sceneName::storyPage(4, "scene10"), {{resourceConsumptionPerCapita, 2}}},
+    // "...scroll down to Fractional Degradation Rate, and set it to 2% a year."
+    {sceneName::storyPage(4, "scene19"), {{fractionalDegradationRate, 2}}},
+    // "Set Demand Per Person to 2 trees a year. Then scroll down, and set Fractional Degradation
+    // Rate to 2% a year as well."
+    {sceneName::storyPage(4, "scene27"),
+     {{resourceConsumptionPerCapita, 2}, {fractionalDegradationRate, 2}}},
+    // "...scroll down to Fractional Birth Rate, and set it to 0.01 a year."
+    {sceneName::storyPage(5, "scene5"), {{fractionalBirthRate, 0.01}}},
+};
 
 void stopHere(Driver& driver, const TourStop& stop, const std::string& state = "") {
   const std::string name = driver.overlay().empty() ? driver.scene() : driver.overlay();
@@ -23,10 +40,54 @@ void awaitWords(Driver& driver, const std::vector<PageText>& texts, double delay
   }
 }
 
+/// Once a scene has begun to change, stops halfway through the change.
+void stopMidway(Driver& driver, const TourStop& stop) {
+  driver.waitUntil([&] { return driver.engine().scenes.isChanging(); });
+  driver.wait(350);
+  stop(driver.scene() + "-partway");
+}
+
+/// Takes each page that the previous chevrons lead to as "-back", and then pages forwards again.
+void walkBack(Driver& driver, const TourStop& stop) {
+  const std::string start = driver.scene();
+  int steps = 0;
+  for (; driver.chevron(Direction::previous); ++steps) {
+    driver.turnPage(Direction::previous);
+    driver.settle();
+    if (const Page* page = currentPage(driver)) awaitWords(driver, page->texts, page->textDelay);
+    stopHere(driver, stop, "back");
+  }
+  for (; steps > 0; --steps) {
+    driver.turnPage();
+    driver.settle();
+  }
+  if (driver.scene() != start) throw std::runtime_error("paged back from " + start + " in vain");
+}
+
+std::string withoutSpaces(std::string text) {
+  std::erase(text, ' ');
+  return text;
+}
+
+/// Whether a tap there reaches the picture, rather than an icon that lies over it.
+bool landsOnPicture(Driver& driver, Point point) {
+  const std::vector<Node*> hits = driver.engine().stage.hitsAt(point);
+  const Node* picture = &driver.app().modelView().visualManager.visualsGroup();
+  for (const Node* node = hits.empty() ? nullptr : hits.front(); node; node = node->parent()) {
+    if (node == picture) return true;
+  }
+  return false;
+}
+
 void tourModelScreen(Driver& driver, const TourStop& stop) {
   const auto here = [&](const std::string& state = "") { stopHere(driver, stop, state); };
   driver.openModel();
   for (here(); driver.chevron(Direction::next); here()) driver.turnPage();
+  while (driver.chevron(Direction::previous)) {
+    driver.turnPage(Direction::previous);
+    here("back");
+  }
+  while (driver.chevron(Direction::next)) driver.turnPage();
   driver.choose("Got it!");
   here();
 
@@ -43,31 +104,48 @@ void tourModelScreen(Driver& driver, const TourStop& stop) {
   driver.tap("playIcon");
   driver.waitUntil([&] { return driver.sees("300 yrs"); });
   here("playing");
+  driver.choose("pauseIcon");
+  here("paused");
+  driver.tap("playIcon");
   driver.waitUntil([&] { return !driver.overlay().empty(); });
   driver.settle();
   here();
   driver.choose("tickIcon");
+  here("ended");
   driver.choose("showHideIcon");
+  here("graphLowered");
 
-  driver.tap(driver.placeOf(ElementKey::birthMultiplier));
-  driver.settle();
-  here("explanation");
-  driver.choose("Graphical Input*");
-  here("curve");
-  driver.choose("x");
-  driver.choose("resetIcon");
-  driver.tap(driver.at(0.02, 0.5));
-  driver.settle();
-
-  const Point stress = driver.placeOf(ElementKey::consumptionByCapacity);
-  if (driver.app().context().isChromeBuild) {
-    driver.tap(stress);
-    driver.tap(stress);
-  } else {
-    driver.pinch(stress, 100, 180);
+  for (const ElementOptions& element : diagramElements()) {
+    if (!landsOnPicture(driver, driver.placeOf(element.visualKey))) continue;
+    driver.tap(driver.placeOf(element.visualKey));
+    driver.settle();
+    here("explanation-" + withoutSpaces(element.title));
+    if (element.onTapInfo.isTableFn()) {
+      driver.choose("Graphical Input*");
+      here("curve-" + withoutSpaces(element.title));
+      driver.choose("x");
+    }
+    // Beside the picture, which closes the panel.
+    driver.tap(driver.at(0.02, 0.5));
+    driver.settle();
   }
-  driver.settle();
-  here("zoomed");
+  driver.choose("resetIcon");
+  here("reset");
+
+  // In, further in, and out again.
+  const Point stress = driver.placeOf(ElementKey::consumptionByCapacity);
+  for (const char* step : {"zoomed", "zoomedFurther", "zoomedOut"}) {
+    if (driver.app().context().isChromeBuild) {
+      driver.tap(stress);
+      driver.tap(stress);
+    } else if (step == std::string("zoomedOut")) {
+      driver.pinch(driver.at(0.5, 0.5), 300, 60);
+    } else {
+      driver.pinch(stress, 100, 180);
+    }
+    driver.settle();
+    here(step);
+  }
 }
 
 }  // namespace
@@ -76,6 +154,9 @@ void tourShell(Driver& driver, const TourStop& stop) {
   const auto here = [&](const std::string& state = "") { stopHere(driver, stop, state); };
   driver.wait(4000);
   here();
+  // As the words fade out.
+  driver.wait(6400);
+  here("partway");
   driver.waitForScene(sceneName::splash);
   here();
   driver.choose("AGREE & CONTINUE");
@@ -90,8 +171,16 @@ void tourShell(Driver& driver, const TourStop& stop) {
     here("end");
     driver.choose("backIcon");
   }
+  here("again");
   tourModelScreen(driver, stop);
   driver.goToMainMenu();
+  here("again");
+}
+
+const SliderValues& askedBy(const std::string& question) {
+  const auto found = askedValues.find(question);
+  if (found == askedValues.end()) throw std::runtime_error("nothing known asked by " + question);
+  return found->second;
 }
 
 const Page* currentPage(Driver& driver) {
@@ -107,8 +196,8 @@ const Page* currentPage(Driver& driver) {
 
 void readOn(Driver& driver) {
   const Page* page = currentPage(driver);
-  if (const auto* question = page ? std::get_if<SliderQuestion>(&page->kind) : nullptr) {
-    driver.answer(question->targets);
+  if (page && std::holds_alternative<SliderQuestion>(page->kind)) {
+    driver.answer(askedBy(driver.scene()));
   } else if (page && std::holds_alternative<Run>(page->kind)) {
     driver.tap("playIcon");
     driver.waitUntil([&] { return currentPage(driver) != page; });
@@ -126,18 +215,22 @@ void tourStory(Driver& driver, const TourStop& stop) {
   driver.choose("the Story");
   here();
   driver.choose(chapterTitles[0]);
-  here();
-  driver.waitForScene(sceneName::storyPage(1, "scene1"));
 
   while (driver.scene() != sceneName::mainMenu) {
     const Page* page = currentPage(driver);
     if (page) awaitWords(driver, page->texts, page->textDelay);
     here();
-    if (const auto* question = page ? std::get_if<SliderQuestion>(&page->kind) : nullptr) {
+    // The pages before it can be paged back into; what follows it cannot.
+    if (page && !std::holds_alternative<Reading>(page->kind)) walkBack(driver, stop);
+    if (!page && !driver.chevron(Direction::next)) {
+      stopMidway(driver, stop);
+      driver.waitUntil([&] { return currentPage(driver) && !driver.engine().scenes.isChanging(); });
+    } else if (const auto* question = page ? std::get_if<SliderQuestion>(&page->kind) : nullptr) {
+      const SliderValues& asked = askedBy(driver.scene());
       driver.answer({{VariableKey::population, 2500}});
       awaitWords(driver, question->valueWrong.texts);
       here();
-      driver.answer(question->targets);
+      driver.answer(asked);
       awaitWords(driver, question->otherWrong.texts);
       here();
       driver.answer({{VariableKey::population, 2000}});
@@ -145,6 +238,7 @@ void tourStory(Driver& driver, const TourStop& stop) {
       readOn(driver);
     }
   }
+  stopHere(driver, stop, "againAfterStory");
 }
 
 void tourPuzzles(Driver& driver, const TourStop& stop) {
@@ -155,13 +249,34 @@ void tourPuzzles(Driver& driver, const TourStop& stop) {
   int number = 0;
   for (const Puzzle& puzzle : allPuzzles()) {
     stopHere(driver, stop);
+    stopMidway(driver, stop);
     driver.waitForScene(sceneName::question(++number));
-    driver.choose(puzzle.options[puzzle.rightOption]);
     stopHere(driver, stop);
+    driver.choose(puzzle.options[puzzle.rightOption]);
+    stopHere(driver, stop, "chosen");
     driver.choose("Check Answer");
     stopHere(driver, stop, "question" + std::to_string(number));
     driver.choose("tickIcon");
   }
+  stopHere(driver, stop, "solved");
+}
+
+void tourSecondVisits(Driver& driver, const TourStop& stop) {
+  driver.openPuzzle(1);
+  driver.settle();
+  stopHere(driver, stop, "again");
+  // A chapter opened from the contents moves on by itself.
+  driver.goToMainMenu();
+  driver.choose("the Story");
+  driver.choose(chapterTitles[2]);
+  stopHere(driver, stop, "fromContents");
+  stopMidway(driver, stop);
+  driver.restart();
+  driver.wait(1000);
+  stopHere(driver, stop, "agreed");
+  driver.waitForScene(sceneName::mainMenu);
+  driver.settle();
+  stopHere(driver, stop, "againAfterRestart");
 }
 
 }  // namespace quorvane

@@ -9,7 +9,8 @@
 
 namespace quorvane {
 
-/// `name` is that of the overlay or scene, with a suffix where one is shown in several states.
+/// `name` is that of the overlay or scene, with a suffix where one is shown in several states:
+/// "-partway" through a timed step, and "-back" or "-again..." on a second visit.
 using TourStop = std::function<void(const std::string& name)>;
 
 /// From a new user's first start to the main menu: the opening, the information screens, and the
@@ -22,6 +23,12 @@ void tourStory(Driver& driver, const TourStop& stop);
 
 /// Answers every puzzle rightly, and ends on the puzzle menu.
 void tourPuzzles(Driver& driver, const TourStop& stop);
+
+/// After the other tours: a solved puzzle reopened, and the app started again.
+void tourSecondVisits(Driver& driver, const TourStop& stop);
+
+/// What a slider question asks for in its words. Throws for a scene that asks nothing.
+const SliderValues& askedBy(const std::string& question);
 
 /// The story's row for the scene on screen; null for a title or a wrong-answer page.
 const Page* currentPage(Driver& driver);
