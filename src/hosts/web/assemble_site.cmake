@@ -1,5 +1,7 @@
 # Gathers the page, the PROGRAM and the RESOURCES in the folder SITE. All but index.html lies in a
-# folder named after its contents, so that no browser can mix the files of two versions.
+# folder named after its contents, so that no browser can mix the files of two versions. A browser
+# may keep index.html long after it was replaced, so the page asks afresh in version.txt which folder
+# to start from.
 
 if(NOT EXISTS ${RESOURCES}/fonts)
   message(FATAL_ERROR "There are no resources in ${RESOURCES}: build through scripts/web.")
@@ -27,4 +29,5 @@ string(SHA256 hash "${hashes}")
 string(SUBSTRING ${hash} 0 12 VERSION_FOLDER)
 
 file(RENAME ${draft} ${SITE}/${VERSION_FOLDER})
-configure_file(${CMAKE_CURRENT_LIST_DIR}/site/index.html ${SITE}/index.html @ONLY)
+file(COPY ${CMAKE_CURRENT_LIST_DIR}/site/index.html DESTINATION ${SITE})
+file(WRITE ${SITE}/version.txt "${VERSION_FOLDER}\n")

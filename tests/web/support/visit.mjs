@@ -21,7 +21,7 @@ export function visitTest(name, device, body) {
       await context.addInitScript({ path: fileURLToPath(new URL(script, import.meta.url)) });
     }
     const visit = await Visit.inTab(await context.newPage(), site.address, device);
-    await body(visit, visit.page);
+    await body(visit, visit.page, t);
     assert.deepEqual(visit.errors, []);
   });
 }
