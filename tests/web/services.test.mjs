@@ -2,7 +2,9 @@
 
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
-import { pathToFileURL } from 'node:url';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+
+import { serve } from '../../src/hosts/web/serve.mjs';
 
 import { buildFolder, laptop, phone } from './support/browser.mjs';
 import { Visit, visitTest } from './support/visit.mjs';
@@ -81,6 +83,21 @@ visitTest('opened as a file, the page asks for a web server', laptop, async (vis
   assert.match(await page.getByRole('alert').innerText(), /folder on a web server/);
   assert.notDeepEqual(visit.errors.splice(0), []);
 });
+
+visitTest(
+  'a frame that allows scripts alone is told what else it must allow',
+  laptop,
+  async (visit, page) => {
+    const server = await serve(fileURLToPath(new URL('support', import.meta.url)));
+    await page.goto(`${server.address}lesson.html`).finally(server.close);
+    await page.locator('iframe').evaluate((frame) => (frame.sandbox = 'allow-scripts'));
+    visit.frame = page.frames()[1];
+    await visit.frame.goto(visit.address);
+    assert.match(await visit.frame.getByRole('alert').innerText(), /allow-same-origin/);
+    assert.equal(await visit.frame.locator('progress').count(), 0);
+    assert.notDeepEqual(visit.errors.splice(0), []);
+  },
+);
 
 visitTest('a save in one tab keeps what another has solved', laptop, async (visit, page) => {
   const other = await Visit.inTab(await page.context().newPage(), visit.address, laptop);
