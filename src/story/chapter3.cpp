@@ -12,8 +12,10 @@ Page curvePage(Page page) {
   return leaving(Steps{graphOff()} + modelLeave(), std::move(page));
 }
 
-/// On the walk round the loops, which now and then raises the graph panel.
+/// On the walk round the loops, which now and then raises the graph panel. The labels would sit
+/// behind the words at close range.
 Page panelPage(Page page) {
+  page.labels = false;
   return leaving(modelLeave() + hideGraph(), std::move(page));
 }
 
@@ -59,12 +61,12 @@ Chapter chapter3() {
                     {"But why? There was no storm, no war, no plague. What went wrong?",
                      0.55, 0.7}},
           .run = baseline,
-          .will = {toggleLabels(false)},
-          .did = {showEverything()},
-          .onPrevious = {toggleLabels(true)}}),
+          .labels = false,
+          .did = {showEverything()}}),
       modelPage({
           .name = "scene5",
           .texts = {{"Let's rewind to year 0, when there were just 2000 people.", 0.18, 0.85}},
+          .labels = false,
           .will = {hideUI(), showDefaults(), hideGraph(), graphHidden()},
           .did = {focusOn(populationToConsumption, 1)},
           .onPrevious = {toggleGraphVisibility(true), showGraph(), resetFocus2(500)}}),
@@ -72,23 +74,24 @@ Chapter chapter3() {
           .name = "scene6",
           .texts = {{"They need 20,000 trees a year, and the island can give 100,000.", 0.18, 0.85},
                     {"So stress is only 0.2.", 0.8}},
+          .labels = false,
           .did = {focusOn(consumptionToStress, 1.4)}}),
       modelPage({
           .name = "scene7",
           .texts = {{"The birth and mortality multipliers rest at 1. Life goes on as normal.",
                      0.2, 0.85}},
-          .will = {toggleLabels(false)},
+          .labels = false,
           .did = {focusOn(populationToConsumption, 1.2)}}),
       modelPage({
           .name = "scene8",
           .texts = {{"Normal is two births for every death, so the population grows.", 0.58, 0.7}},
-          .will = {toggleLabels(false)},
+          .labels = false,
           .did = {focusOn(populationToConsumption, 1.2)}}),
       modelPage({
           .name = "scene9",
           .texts = {{"More people have more babies, who make more people, who have more babies...",
                      0.18, 0.85}},
-          .will = {toggleLabels(false)},
+          .labels = false,
           .did = {focusOn(populationToBirth, 2)}}),
       walkPage({
           .name = "scene10",
@@ -185,6 +188,7 @@ Chapter chapter3() {
                      0.2, 0.7},
                     {"Could the islanders have done anything about it?", 0.55, 0.7}},
           .run = baseline,
+          .labels = false,
           .will = {showDefaults(), showGraph(), resetFocus2(500)},
           .did = {showEverything(), toggleGraphVisibility(true)},
           .onNext = {toggleGraphVisibility(false), hideGraph()},

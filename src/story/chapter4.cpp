@@ -40,30 +40,26 @@ Chapter chapter4() {
       modelPage({
           .name = "scene4",
           .texts = {{"As far as our model can tell, there are really only two kinds.", 0.45, 0.7}},
-          .will = {toggleLabels(true), showDefaults()},
+          .will = {showDefaults()},
           .did = {resetFocus(), showEverything()}}),
       modelPage({
           .name = "scene5",
           .texts = {{"The first kind lets each person live just as well on less.", 0.25, 0.7},
                     {"Think of low-flow showers, or LED bulbs.", 0.75, 0.7}},
-          .will = {toggleLabels(true)},
           .did = {resetFocus(500)}}),
       modelPage({
           .name = "scene6",
           .texts = {{"On the island, that kind of efficiency lowers the demand per person.",
                      0.2, 0.8}},
-          .will = {toggleLabels(true)},
           .did = {focusOn(ElementKey::consumptionPerCapita, 4)}}),
       modelPage({
           .name = "scene7",
           .texts = {{"The second kind lets us take what we need with less damage.", 0.2, 0.8},
                     {"Think of crop rotation, recycling, or cutting pollution.", 0.85, 0.8}},
-          .will = {toggleLabels(true)},
           .did = {resetFocus(500)}}),
       modelPage({
           .name = "scene8",
           .texts = {{"On the island, that lowers the fractional degradation rate.", 0.2, 0.8}},
-          .will = {toggleLabels(true)},
           .did = {focusOn(ElementKey::fractionalDegradationRate, 4)}}),
       modelPage({
           .name = "scene9",

@@ -24,7 +24,6 @@ Chapter chapter5() {
           .name = "scene1",
           .texts = {{"What about growth itself? Many countries try to steer it. This is called "
                      "population planning.", 0.4, 0.7}},
-          .will = {toggleLabels(true)},
           .did = {resetFocus(), showEverything()}}),
       modelPage({
           .name = "scene2",
@@ -110,7 +109,6 @@ Chapter chapter5() {
           .texts = {{"...so that technology buys time, and room for many more people...",
                      0.25, 0.77},
                     {"...while planning keeps them back from the edge.", 0.75, 0.77}},
-          .will = {toggleLabels(true)},
           .did = {showEverything()}}),
   }};
 }

@@ -6,8 +6,9 @@ namespace {
 
 using namespace steps;
 
-/// Over the whole picture, at rest in its home.
+/// Over the whole picture, at rest in its home, with nothing on it to read.
 Page closingPage(Page page) {
+  page.labels = false;
   page.will = Steps{hideGraph(), showDefaults(), resetFocus()} + page.will;
   page.did = Steps{showEverything()} + page.did;
   return graphPage(std::move(page));
@@ -22,8 +23,7 @@ Chapter chapter6() {
           .name = "scene1",
           .texts = {{"Before we go, a confession. Our island is a cartoon of the real world.",
                      0.25, 0.7},
-                    {"Nearly all of life's tangle lies outside these few arrows.", 0.75, 0.7}},
-          .will = {toggleLabels(false)}}),
+                    {"Nearly all of life's tangle lies outside these few arrows.", 0.75, 0.7}}}),
       closingPage({
           .name = "scene2",
           .texts = {{"But a map leaves out nearly everything too, and still gets you home. A model "

@@ -84,6 +84,9 @@ struct Page {
   const char* curve = nullptr;
   /// Put on the graph, and at its last year on the picture, before `will` at every showing.
   std::optional<PageRun> run;
+  /// Whether the elements show their titles and values, set before `will` at every showing, so
+  /// that a reader who pages back finds the page as it was read.
+  bool labels = true;
 
   /// Before and after the page comes into view.
   Steps will;

@@ -22,6 +22,7 @@ void addQuestion(const Context& context, const ModelView& view, int chapter, con
     const Page retryPage = {.name = retry.name,
                             .kind = question,
                             .texts = retry.texts,
+                            .labels = page.labels,
                             .did = question.retryDid,
                             .onBack = page.onBack};
     addScene<QuestionPage>(context, nameOf(retry.name), view, retryPage, "", outcomes);

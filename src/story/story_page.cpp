@@ -55,6 +55,7 @@ Button StoryPage::addTurn(Group& view, Direction direction, const Steps& before,
 }
 
 void StoryPage::willShow(const std::any&) {
+  perform({steps::toggleLabels(page_.labels)});
   if (page_.run) perform({steps::showRun(*page_.run)});
   perform(page_.will);
   texts_.setVisible(page_.textDelay == 0);

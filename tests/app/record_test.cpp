@@ -60,19 +60,6 @@ std::string firstVisitOf(const std::string& stop) {
   return state.starts_with("again") || state == "back" ? stop.substr(0, suffix) : "";
 }
 
-constexpr const char* labelsPagedBack = "the labels that chapter 4 turns on stay on in chapter 3";
-
-/// Second visits that are known to differ from the first, and how.
-const std::map<std::string, const char*> differentSecondVisits = {
-    {"storyScenes.chapter3.scene11-back", labelsPagedBack},
-    {"storyScenes.chapter3.scene12-back", labelsPagedBack},
-    {"storyScenes.chapter3.scene17-back", labelsPagedBack},
-    {"storyScenes.chapter3.scene18-back", labelsPagedBack},
-    {"storyScenes.chapter3.scene19-back", labelsPagedBack},
-    {"storyScenes.chapter3.scene20-back", labelsPagedBack},
-    {"storyScenes.chapter3.scene21-back", labelsPagedBack},
-};
-
 class Record : public testing::TestWithParam<Build> {};
 
 INSTANTIATE_TEST_SUITE_P(On, Record, testing::ValuesIn(builds),
@@ -95,7 +82,7 @@ TEST_P(Record, ASecondVisitShowsWhatTheFirstDid) {
   int compared = 0;
   for (const auto& [stop, lines] : seen) {
     const std::string first = firstVisitOf(stop);
-    if (first.empty() || differentSecondVisits.contains(stop)) continue;
+    if (first.empty()) continue;
     ASSERT_TRUE(seen.contains(first)) << stop << " has no first visit";
     const std::string differences = describeDifferences(seen.at(first), lines);
     EXPECT_TRUE(differences.empty()) << stop << " against " << first << ":\n" << differences;

@@ -1,5 +1,6 @@
 #include "story/story.h"
 
+#include <map>
 #include <set>
 
 #include "common/model_files.h"
@@ -21,6 +22,17 @@ void readUpTo(Driver& driver, const std::string& scene) {
 void pageBackTo(Driver& driver, const std::string& scene) {
   while (driver.scene() != scene) driver.turnPage(Direction::previous);
   driver.settle();
+}
+
+/// Whether the elements have their titles on, also where the picture is out of sight or the zoom
+/// has faded them out: "on", "off", or "some" if the labels were switched one by one.
+std::string labelsShown(Driver& driver) {
+  const auto& picture = driver.app().modelView().visualManager;
+  const auto titled = std::ranges::count_if(diagramElements(), [&](const ElementOptions& element) {
+    return std::ranges::count(textsIn(picture.part(element.visualKey)), element.title) > 0;
+  });
+  if (titled == 0) return "off";
+  return titled == std::ssize(diagramElements()) ? "on" : "some";
 }
 
 void expectWorkingModelScreen(Driver& driver) {
@@ -54,6 +66,46 @@ TEST(Story, PagesBackwardsAsFarAsTheLastRunOrTheBeginning) {
   EXPECT_THAT(starts, testing::ElementsAre(storyPage(1, "scene1"), storyPage(3, "scene2"),
                                            storyPage(4, "scene13"), storyPage(4, "scene22"),
                                            storyPage(4, "scene30"), storyPage(5, "scene8")));
+}
+
+/// Each page sets its labels as it is shown, so a later page that set them otherwise leaves no
+/// trace on the pages that the reader pages back through.
+TEST(Story, EveryPageShowsTheSameLabelsWhicheverWayItIsReached) {
+  Driver driver;
+  driver.openChapter(1);
+  std::map<std::string, std::string> forwards;
+  for (; driver.scene() != sceneName::mainMenu; readOn(driver)) {
+    if (const Page* page = currentPage(driver)) {
+      forwards[driver.scene()] = labelsShown(driver);
+      EXPECT_EQ(forwards[driver.scene()], page->labels ? "on" : "off") << driver.scene();
+    }
+    if (driver.chevron(Direction::next)) continue;
+
+    const std::string end = driver.scene();
+    while (driver.chevron(Direction::previous)) {
+      driver.turnPage(Direction::previous);
+      if (!currentPage(driver)) continue;
+      EXPECT_EQ(labelsShown(driver), forwards.at(driver.scene()))
+          << driver.scene() << ", paged back from " << end;
+    }
+    readUpTo(driver, end);
+  }
+}
+
+/// Chapter 3 reads its run with the labels on, and walks round the loops without them, as the
+/// labels of the close-ups would sit behind the words.
+TEST(Story, ChapterThreeTurnsTheLabelsOffForGoodOnItsFourthPage) {
+  Driver driver;
+  driver.openChapter(3);
+  readUpTo(driver, storyPage(4, "scene10"));
+  ASSERT_EQ(labelsShown(driver), "on");
+  for (int page = 26; page >= 2; --page) {
+    pageBackTo(driver, storyPage(3, "scene" + std::to_string(page)));
+    EXPECT_EQ(labelsShown(driver), page >= 4 ? "off" : "on") << "page " << page;
+    if (page == 17) {
+      EXPECT_FALSE(driver.sees("Degradation Rate"));
+    }
+  }
 }
 
 class EveryPageOfChapter : public testing::TestWithParam<int> {};
