@@ -60,7 +60,9 @@ Chapter chapter3() {
           .texts = {{"We'll call this the baseline run: growth, then collapse.", 0.18, 0.7},
                     {"But why? There was no storm, no war, no plague. What went wrong?",
                      0.55, 0.7}},
-          .run = baseline,
+          // The picture keeps the year that it comes with: the end of the run, or the rewind of the
+          // next page.
+          .run = PageRun{.onPicture = false},
           .labels = false,
           .did = {showEverything()}}),
       modelPage({

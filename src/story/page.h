@@ -42,6 +42,9 @@ struct PageRun {
   /// The inputs that differ from their defaults; none for the baseline.
   SliderValues changes;
   PlotKey plot = PlotKey::populationPlotGroup;
+  /// Whether the picture and the time box take its last year too. Where not, they stay at the year
+  /// that the page before left them, which after a rewind is year 0.
+  bool onPicture = true;
 };
 
 /// A page that is only read.

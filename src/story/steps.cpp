@@ -136,7 +136,12 @@ Step showRun(const PageRun& run) {
   return [run](const ModelView& view, const Context&) {
     ModelClass model = popDyn();
     for (const auto& [key, value] : run.changes) setInput(model, key, value);
-    view.simController.showRecalledRun(runOnce(std::move(model)));
+    const RunData data = runOnce(std::move(model));
+    if (run.onPicture) {
+      view.simController.showRecalledRun(data);
+    } else {
+      view.simController.showRecalledCurves(data);
+    }
     view.graphManager.showThisPlot(run.plot);
     // The baseline against itself is one curve, in one colour.
     if (run.changes.empty()) view.graphManager.colorBaselinePlot();

@@ -112,6 +112,10 @@ void SimController::forceReset() {
 void SimController::showRecalledRun(const RunData& run) {
   bar_.setTimeText(timeText(playback_.horizon()));
   visualManager_.showRecalledRun(run, timeKey(playback_.horizon()));
+  showRecalledCurves(run);
+}
+
+void SimController::showRecalledCurves(const RunData& run) {
   graphManager_.showRecalledRun(*run, playback_.step());
 }
 

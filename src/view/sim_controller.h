@@ -57,6 +57,8 @@ class SimController {
   /// Shows a run as its playback would have left it, on the graph, the picture and the time box.
   /// Nothing is played, told or saved, and the sliders and the model stay as they are.
   void showRecalledRun(const RunData& run);
+  /// The same on the graph alone: the picture and the time box stay at the year they show.
+  void showRecalledCurves(const RunData& run);
 
   /// Changes no icon, and lets a frame that is already due be shown.
   void pauseSimulation() { playback_.pause(); }

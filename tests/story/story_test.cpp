@@ -108,6 +108,34 @@ TEST(Story, ChapterThreeTurnsTheLabelsOffForGoodOnItsFourthPage) {
   }
 }
 
+/// Page 5 rewinds the picture to year 0; paging back to page 4 brings back the curves of the run,
+/// but not its sizes.
+TEST(Story, TheCurvesComeBackOverTheRewoundPicture) {
+  Driver driver;
+  const auto& picture = driver.app().modelView().visualManager;
+  const auto sizes = [&] {
+    std::vector<double> scales;
+    for (const ElementOptions& element : diagramElements()) {
+      const auto& part = dynamic_cast<const PictureElement&>(picture.part(element.visualKey));
+      scales.push_back(part.image().xScale());
+    }
+    return scales;
+  };
+  driver.openChapter(3);
+  const auto atDefaults = sizes();
+  readUpTo(driver, storyPage(3, "scene4"));
+  EXPECT_NE(sizes(), atDefaults);
+
+  driver.turnPage();
+  driver.turnPage(Direction::previous);
+  driver.settle();
+  ASSERT_EQ(driver.scene(), storyPage(3, "scene4"));
+  expectGraph(driver, population, *runWith({}));
+  EXPECT_EQ(sizes(), atDefaults);
+  EXPECT_EQ(labelsShown(driver), "off");
+  EXPECT_FALSE(driver.sees("500 yrs")) << "the control bar is in sight";
+}
+
 class EveryPageOfChapter : public testing::TestWithParam<int> {};
 
 INSTANTIATE_TEST_SUITE_P(Story, EveryPageOfChapter, testing::Range(1, 7));
