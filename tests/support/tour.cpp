@@ -40,6 +40,12 @@ void awaitWords(Driver& driver, const std::vector<PageText>& texts, double delay
   }
 }
 
+/// What a reader presses on a page before reading on.
+const std::map<std::string, const char*> asides = {
+    // The last page of chapter 3 speaks of the whole run, whichever plot is chosen.
+    {sceneName::storyPage(3, "scene25"), "Tree Capacity"},
+};
+
 /// Once a scene has begun to change, stops halfway through the change.
 void stopMidway(Driver& driver, const TourStop& stop) {
   driver.waitUntil([&] { return driver.engine().scenes.isChanging(); });
@@ -222,6 +228,9 @@ void tourStory(Driver& driver, const TourStop& stop) {
     here();
     // The pages before it can be paged back into; what follows it cannot.
     if (page && !std::holds_alternative<Reading>(page->kind)) walkBack(driver, stop);
+    if (const auto aside = asides.find(driver.scene()); aside != asides.end()) {
+      driver.choose(aside->second);
+    }
     if (!page && !driver.chevron(Direction::next)) {
       stopMidway(driver, stop);
       driver.waitUntil([&] { return currentPage(driver) && !driver.engine().scenes.isChanging(); });
