@@ -189,7 +189,7 @@ Chapter chapter3() {
           .texts = {{"Nothing struck from outside. Growth itself brought on the collapse.",
                      0.2, 0.7},
                     {"Could the islanders have done anything about it?", 0.55, 0.7}},
-          .run = baseline,
+          .run = PageRun{.plot = std::nullopt},
           .labels = false,
           .will = {showDefaults(), showGraph(), resetFocus2(500)},
           .did = {showEverything(), toggleGraphVisibility(true)},

@@ -41,7 +41,8 @@ struct PagePicture {
 struct PageRun {
   /// The inputs that differ from their defaults; none for the baseline.
   SliderValues changes;
-  PlotKey plot = PlotKey::populationPlotGroup;
+  /// None where the words are about the run as a whole, which either tab shows.
+  std::optional<PlotKey> plot = PlotKey::populationPlotGroup;
   /// Whether the picture and the time box take its last year too. Where not, they stay at the year
   /// that the page before left them, which after a rewind is year 0.
   bool onPicture = true;

@@ -142,7 +142,7 @@ Step showRun(const PageRun& run) {
     } else {
       view.simController.showRecalledCurves(data);
     }
-    view.graphManager.showThisPlot(run.plot);
+    if (run.plot) view.graphManager.showThisPlot(*run.plot);
     // The baseline against itself is one curve, in one colour.
     if (run.changes.empty()) view.graphManager.colorBaselinePlot();
   };

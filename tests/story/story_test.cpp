@@ -189,11 +189,13 @@ class PagesOfARun : public testing::TestWithParam<std::size_t> {
  protected:
   /// Goes to each page in turn, checks it, and leaves it with the other tab chosen.
   template <class Pages>
-  void visit(Driver& driver, const Pages& pages, void (*goTo)(Driver&, const std::string&)) const {
+  void visit(Driver& driver, const Pages& pages, void (*goTo)(Driver&, const std::string&)) {
     for (const int page : pages) {
       goTo(driver, storyPage(discussion.chapter, "scene" + std::to_string(page)));
       SCOPED_TRACE(driver.scene());
-      const bool ofTrees = driver.scene() == storyPage(3, "scene3");
+      // The words of the last page of chapter 3 are about the whole run, not one of its curves.
+      const bool keepsTab = driver.scene() == storyPage(3, "scene26");
+      const bool ofTrees = keepsTab ? treesChosen : driver.scene() == storyPage(3, "scene3");
       expectGraph(driver, ofTrees ? resourceCapacity : population, *run);
       expectLabels(driver);
       chooseTab(driver, !ofTrees);
@@ -201,9 +203,10 @@ class PagesOfARun : public testing::TestWithParam<std::size_t> {
     }
   }
 
-  static void chooseTab(Driver& driver, bool trees) {
+  void chooseTab(Driver& driver, bool trees) {
     const double y = driver.size().height - 0.42 * driver.app().context().scale.wa(1);
     driver.tap(Point{(trees ? 0.6 : 0.4) * driver.size().width, y});
+    treesChosen = trees;
   }
 
   void expectLabels(Driver& driver) const {
@@ -224,6 +227,7 @@ class PagesOfARun : public testing::TestWithParam<std::size_t> {
   const Discussion& discussion = discussions[GetParam()];
   const RunData run = runWith(discussion.changes);
   const std::vector<int> backwards{discussion.pages.rbegin(), discussion.pages.rend()};
+  bool treesChosen = false;
 };
 
 INSTANTIATE_TEST_SUITE_P(Story, PagesOfARun,
