@@ -172,6 +172,10 @@ void tourShell(Driver& driver, const TourStop& stop) {
   for (const char* entry : {"Related Reading", "Key Limitations"}) {
     driver.choose(entry);
     here();
+    // Halfway down, and then to the end.
+    for (int i = 0; i < 2; ++i) driver.drag(driver.at(0.5, 0.9), driver.at(0.5, 0.5));
+    driver.settle();
+    here("scrolled");
     for (int i = 0; i < 10; ++i) driver.drag(driver.at(0.5, 0.9), driver.at(0.5, 0.3));
     driver.settle();
     here("end");
@@ -261,6 +265,14 @@ void tourPuzzles(Driver& driver, const TourStop& stop) {
     stopMidway(driver, stop);
     driver.waitForScene(sceneName::question(++number));
     stopHere(driver, stop);
+    if (number == 1) {
+      // A wrong answer rocks the screen.
+      driver.choose(puzzle.options[(puzzle.rightOption + 1) % puzzle.options.size()]);
+      driver.tap("Check Answer");
+      driver.wait(120);
+      stopHere(driver, stop, "wrong-partway");
+      driver.settle();
+    }
     driver.choose(puzzle.options[puzzle.rightOption]);
     stopHere(driver, stop, "chosen");
     driver.choose("Check Answer");
@@ -274,6 +286,9 @@ void tourSecondVisits(Driver& driver, const TourStop& stop) {
   driver.openPuzzle(1);
   driver.settle();
   stopHere(driver, stop, "again");
+  driver.choose("Go to the Model");
+  driver.choose("backIcon");
+  stopHere(driver, stop, "againFromTheModel");
   // A chapter opened from the contents moves on by itself.
   driver.goToMainMenu();
   driver.choose("the Story");
