@@ -40,6 +40,15 @@ void awaitWords(Driver& driver, const std::vector<PageText>& texts, double delay
   }
 }
 
+/// Runs whose summaries tell of each further way that the population can go.
+const std::pair<const char*, SliderValues> summarisedRuns[] = {
+    {"lessDegradation", {{fractionalDegradationRate, 2}}},
+    {"moreDeaths", {{fractionalDeathRate, 0.02}}},
+    {"fewTrees", {{resourceCapacity, 10000}}},
+    {"noDemand", {{resourceConsumptionPerCapita, 0}}},
+    {"moreTrees", {{resourceCapacity, 150000}}},
+};
+
 /// What a reader presses on a page before reading on.
 const std::map<std::string, const char*> asides = {
     // The last page of chapter 3 speaks of the whole run, whichever plot is chosen.
@@ -105,6 +114,9 @@ void tourModelScreen(Driver& driver, const TourStop& stop) {
   here("sliders");
   driver.setSlider(VariableKey::fractionalDegradationRate, 0);
   here("slidersScrolled");
+  // Down to the last row, and its default.
+  driver.setSlider(VariableKey::fractionalDeathRate, 0.01);
+  here("slidersEnd");
   driver.choose("tickIcon");
   driver.choose("showGraphIcon");
   driver.tap("playIcon");
@@ -118,6 +130,9 @@ void tourModelScreen(Driver& driver, const TourStop& stop) {
   here();
   driver.choose("tickIcon");
   here("ended");
+  driver.choose("Tree Capacity");
+  here("treeCapacity");
+  driver.choose("Population");
   driver.choose("showHideIcon");
   here("graphLowered");
 
@@ -137,6 +152,17 @@ void tourModelScreen(Driver& driver, const TourStop& stop) {
   }
   driver.choose("resetIcon");
   here("reset");
+
+  for (const auto& [name, values] : summarisedRuns) {
+    driver.answer(values);
+    driver.playToSummary();
+    here(name);
+    driver.choose("tickIcon");
+    driver.choose("resetIcon");
+    driver.choose("slidersIcon");
+    driver.choose("RESET");
+    driver.choose("tickIcon");
+  }
 
   // In, further in, and out again.
   const Point stress = driver.placeOf(ElementKey::consumptionByCapacity);
@@ -247,6 +273,12 @@ void tourStory(Driver& driver, const TourStop& stop) {
       awaitWords(driver, question->otherWrong.texts);
       here();
       driver.answer({{VariableKey::population, 2000}});
+    } else if (page && std::holds_alternative<Run>(page->kind)) {
+      driver.tap("playIcon");
+      driver.wait(1000);
+      stopHere(driver, stop, "playing");
+      driver.waitUntil([&] { return currentPage(driver) != page; });
+      driver.settle();
     } else {
       readOn(driver);
     }
