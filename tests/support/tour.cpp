@@ -165,6 +165,7 @@ void tourModelScreen(Driver& driver, const TourStop& stop) {
   }
 
   // In, further in, and out again.
+  const double homeScale = driver.pictureScale();
   const Point stress = driver.placeOf(ElementKey::consumptionByCapacity);
   for (const char* step : {"zoomed", "zoomedFurther", "zoomedOut"}) {
     if (driver.app().context().isChromeBuild) {
@@ -177,6 +178,46 @@ void tourModelScreen(Driver& driver, const TourStop& stop) {
     }
     driver.settle();
     here(step);
+  }
+
+  // A click series zooms once at most, and a picture zoomed far or near the edge is dragged.
+  const bool byMouse = driver.app().context().isChromeBuild;
+  const auto zoomIn = [&](Point point) {
+    if (byMouse) {
+      driver.tap(point);
+      driver.tap(point);
+    } else {
+      driver.pinch(point, 100, 180);
+    }
+    driver.settle();
+  };
+  const auto zoomHome = [&] {
+    while (driver.pictureScale() > homeScale + 0.001) {
+      if (byMouse) {
+        driver.tap(stress);
+        driver.tap(stress);
+      } else {
+        driver.pinch(driver.at(0.5, 0.5), 300, 60);
+      }
+      driver.settle();
+    }
+  };
+  for (int tap = 0; tap < 3; ++tap) driver.tap(stress);
+  driver.settle();
+  here("tripleTapped");
+  driver.tap(driver.at(0.02, 0.5));
+  zoomHome();
+  zoomIn(driver.at(0.9, 0.3));
+  driver.drag(driver.at(0.5, 0.5), driver.at(0.5, 0.5) + Point{0, 30});
+  driver.settle();
+  here("zoomedAtTheEdge-dragged");
+  zoomHome();
+  if (!byMouse) {
+    driver.pinch(driver.at(0.5, 0.5), 50, 400);
+    for (int drag = 0; drag < 10; ++drag) driver.drag(driver.at(0.15, 0.5), driver.at(0.85, 0.5));
+    driver.settle();
+    here("zoomedFar-dragged");
+    zoomHome();
   }
 }
 
