@@ -14,6 +14,13 @@ constexpr double firstZoomStep = 1.7;
 constexpr double secondZoomStep = 3;
 constexpr double zoomStepTime = 300;
 
+/// Along one axis, where a pan by `step` from `from` ends within `least` to `most`. From beyond
+/// them, where a double click or a new reference can leave the thing, it is stopped there and never
+/// pulled back, which would throw it against the finger.
+double follow(double from, double step, double least, double most) {
+  return std::clamp(from + step, std::min(least, from), std::max(most, from));
+}
+
 }  // namespace
 
 void ZoomModule::setZoomSensor(Node& sensor) {
@@ -94,9 +101,10 @@ void ZoomModule::handleDoubleTapEvent(const TapEvent& tap) {
 void ZoomModule::pan(Point step) {
   const double zoomedIn = std::max(0.0, (theThing_->xScale() - refZoomValue_) / refZoomValue_);
   const Size reach = content_ * (panReach * zoomedIn);
-  const Point offset = theThing_->position() + step - refPosition_;
-  theThing_->setPosition(refPosition_ + Point{std::clamp(offset.x, -reach.width, reach.width),
-                                              std::clamp(offset.y, -reach.height, reach.height)});
+  const Point from = theThing_->position();
+  theThing_->setPosition(
+      {follow(from.x, step.x, refPosition_.x - reach.width, refPosition_.x + reach.width),
+       follow(from.y, step.y, refPosition_.y - reach.height, refPosition_.y + reach.height)});
 }
 
 void ZoomModule::zoom(double ratio, Point about) {

@@ -265,6 +265,41 @@ TEST_F(PictureByMouse, AfterAnyDoubleClickThePanelIsDown) {
   expectZoomAlone("with the panel up", driver.placeOf(population), 100, {});
 }
 
+TEST_F(PictureByMouse, APictureLeftBeyondItsBoundsFollowsTheMouseInwardsAndStopsOutwards) {
+  const Point home = position();
+  const Point constant = driver.placeOf(fractionalBirthRate);
+  doubleClick(constant);
+  // What was clicked comes to the centre, further down than a pan may take the picture.
+  const Point zoomed = home + (home - constant) * (1.7 / 0.875);
+  const double lowest = home.y + 0.7 * 800 * (1.7 - 0.875) / 0.875;
+  ASSERT_LT(distance(position(), zoomed), 1e-6);
+  ASSERT_GT(zoomed.y, lowest + 100);
+  const auto dragDown = [this](Point from, double by) { driver.drag(from, from + Point{0, by}); };
+
+  // Empty picture, as far above the birth rate as the picture stands beyond its bounds: pulled
+  // back within them, the picture would bring the birth rate under the mouse as it is let go.
+  const Point beside = driver.placeOf(birthRate) - Point{0, zoomed.y - lowest};
+  driver.press(beside);
+  driver.move(beside + Point{0, 3});
+  driver.release(beside + Point{0, 3});
+  driver.settle();
+  EXPECT_LT(distance(position(), zoomed), 1e-6);
+  EXPECT_FALSE(driver.app().modelView().onTapManager.infoShown());
+
+  const Point grip = driver.at(0.3, 0.5);
+  dragDown(grip, -30);
+  EXPECT_NEAR(position().y, zoomed.y - 30, 1e-6);
+  dragDown(grip, 200);
+  EXPECT_NEAR(position().y, zoomed.y - 30, 1e-6);
+  dragDown(grip, -300);
+  dragDown(grip, -300);
+  EXPECT_NEAR(position().y, zoomed.y - 630, 1e-6);
+  dragDown(grip, 300);
+  dragDown(grip, 300);
+  EXPECT_NEAR(position().y, lowest, 1e-6);
+  EXPECT_EQ(position().x, zoomed.x);
+}
+
 TEST_F(PictureByMouse, AFirstDoubleClickCentresWhatWasClickedAlsoAboveTheGraph) {
   driver.choose("showGraphIcon");
   doubleClick(driver.placeOf(resourceCapacity));
