@@ -31,7 +31,10 @@ VisualManager::VisualManager(const Context& context, OnTapManager& onTapManager,
 
   fit();
   zoomModule.setZoomSensor(zoomSensor_);
-  zoomModule.setZoomThing(visualsGroup_, [this] { updateAlpha(); });
+  // The elements rather than the arrows, whose pictures are mostly bare.
+  std::vector<const Node*> landmarks;
+  for (const PictureElement* element : elements_) landmarks.push_back(&element->image());
+  zoomModule.setZoomThing(visualsGroup_, std::move(landmarks), [this] { updateAlpha(); });
   zoomModule.setContentDimensions(context.scale.screen());
   hideEverything(Pace::atOnce);
 }

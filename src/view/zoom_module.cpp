@@ -1,6 +1,7 @@
 #include "view/zoom_module.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "sim/number_text.h"
 
@@ -10,6 +11,9 @@ namespace {
 constexpr double maxZoomValue = 7;
 /// How far the thing can be panned, in screens, at twice the reference scale.
 constexpr double panReach = 0.7;
+/// The share of a landmark, along each axis, that a pan leaves on the screen: more than the blank
+/// margin of its picture.
+constexpr double keptInView = 0.2;
 constexpr double firstZoomStep = 1.7;
 constexpr double secondZoomStep = 3;
 constexpr double zoomStepTime = 300;
@@ -19,6 +23,13 @@ constexpr double zoomStepTime = 300;
 /// pulled back, which would throw it against the finger.
 double follow(double from, double step, double least, double most) {
   return std::clamp(from + step, std::min(least, from), std::max(most, from));
+}
+
+/// How far a landmark that covers `start` to `end` of one side of the screen may move along it
+/// and still show a share of itself.
+ZoomModule::Interval showing(double start, double end, double side) {
+  const double kept = (end - start) * keptInView;
+  return {kept - end, side - kept - start};
 }
 
 }  // namespace
@@ -34,8 +45,10 @@ void ZoomModule::setZoomSensor(Node& sensor) {
   });
 }
 
-void ZoomModule::setZoomThing(Node& thing, std::function<void()> updateAlpha) {
+void ZoomModule::setZoomThing(Node& thing, std::vector<const Node*> landmarks,
+                              std::function<void()> updateAlpha) {
   theThing_ = &thing;
+  landmarks_ = std::move(landmarks);
   updateAlpha_ = std::move(updateAlpha);
   refPosition_ = thing.position();
   refZoomValue_ = thing.xScale();
@@ -97,14 +110,39 @@ void ZoomModule::handleDoubleTapEvent(const TapEvent& tap) {
                                               .onFrame = updateAlpha_});
 }
 
-/// The further the thing is zoomed in, the further it may leave the reference position.
+/// The further the thing is zoomed in, the further it may leave the reference position. Far in,
+/// that reach outgrows the thing itself, so a pan also stops where the last of its landmarks would
+/// leave the screen, one axis after the other.
 void ZoomModule::pan(Point step) {
   const double zoomedIn = std::max(0.0, (theThing_->xScale() - refZoomValue_) / refZoomValue_);
   const Size reach = content_ * (panReach * zoomedIn);
   const Point from = theThing_->position();
-  theThing_->setPosition(
-      {follow(from.x, step.x, refPosition_.x - reach.width, refPosition_.x + reach.width),
-       follow(from.y, step.y, refPosition_.y - reach.height, refPosition_.y + reach.height)});
+  const Interval acrossInView = inViewAlong(Axis::x, 0);
+  const double x =
+      follow(from.x, step.x, std::max(refPosition_.x - reach.width, from.x + acrossInView.least),
+             std::min(refPosition_.x + reach.width, from.x + acrossInView.most));
+  const Interval downInView = inViewAlong(Axis::y, x - from.x);
+  const double y =
+      follow(from.y, step.y, std::max(refPosition_.y - reach.height, from.y + downInView.least),
+             std::min(refPosition_.y + reach.height, from.y + downInView.most));
+  theThing_->setPosition({x, y});
+}
+
+/// How far the thing, once moved across by `shiftX`, may go along one axis with some landmark that
+/// is in view along the other still showing a share of itself. Unbounded if none is in view.
+ZoomModule::Interval ZoomModule::inViewAlong(Axis axis, double shiftX) const {
+  Interval found = {INFINITY, -INFINITY};
+  for (const Node* landmark : landmarks_) {
+    if (!landmark->isShown()) continue;
+    const Box box = landmark->boundsOnScreen();
+    const Interval across = showing(box.left + shiftX, box.right() + shiftX, content_.width);
+    const Interval down = showing(box.top, box.bottom(), content_.height);
+    const Interval& other = axis == Axis::x ? down : across;
+    if (other.least > 0 || other.most < 0) continue;
+    const Interval& along = axis == Axis::x ? across : down;
+    found = {std::min(found.least, along.least), std::max(found.most, along.most)};
+  }
+  return found.least <= found.most ? found : Interval{-INFINITY, INFINITY};
 }
 
 void ZoomModule::zoom(double ratio, Point about) {

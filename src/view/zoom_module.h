@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <vector>
 
 #include "common/context.h"
 #include "view/on_tap_manager.h"
@@ -12,15 +13,23 @@ namespace quorvane {
 
 class ZoomModule {
  public:
+  /// Offsets of the thing from where it stands.
+  struct Interval {
+    double least;
+    double most;
+  };
+
   ZoomModule(const Context& context, OnTapManager& onTapManager)
       : context_(context), onTapManager_(onTapManager) {}
 
   /// The node that receives the touches.
   void setZoomSensor(Node& sensor);
 
-  /// The node that is moved. Where it now stands becomes the reference. `updateAlpha` is called
-  /// now and after every change of its scale.
-  void setZoomThing(Node& thing, std::function<void()> updateAlpha);
+  /// The node that is moved, and the parts of it of which a pan always leaves one in view. Where
+  /// it now stands becomes the reference. `updateAlpha` is called now and after every change of
+  /// its scale.
+  void setZoomThing(Node& thing, std::vector<const Node*> landmarks,
+                    std::function<void()> updateAlpha);
   void setContentDimensions(Size content) { content_ = content; }
 
   /// The reference is where the thing rests, and its scale is the smallest zoom.
@@ -37,6 +46,8 @@ class ZoomModule {
   void handleZoomEvent(const TouchEvent& event);
   void handleTapEvent(const TapEvent& tap);
   void pan(Point step);
+  enum class Axis { x, y };
+  Interval inViewAlong(Axis axis, double shiftX) const;
   void zoom(double ratio, Point about);
   Point centroid() const;
   double distanceSum() const;
@@ -44,6 +55,7 @@ class ZoomModule {
   const Context& context_;
   OnTapManager& onTapManager_;
   Node* theThing_ = nullptr;
+  std::vector<const Node*> landmarks_;
   std::function<void()> updateAlpha_;
   Size content_;
   Point refPosition_;

@@ -211,6 +211,74 @@ TEST_F(Picture, PinchZoomsAboutTheFingersWithinLimitsAndPansOnlyWhenZoomedIn) {
   EXPECT_EQ(position(), home);
 }
 
+TEST_F(Picture, HoweverFarAZoomedPictureIsPannedAFifthOfAnElementStaysOnTheScreen) {
+  const double homeScale = driver.pictureScale();
+  const Point home = position();
+  const Size screen = driver.size();
+  const Point center = driver.at(0.5, 0.5);
+  const auto shownImages = [this] {
+    std::vector<Box> boxes;
+    for (const ElementOptions& element : diagramElements()) {
+      const auto& image = dynamic_cast<const PictureElement&>(part(element.visualKey)).image();
+      if (image.isShown()) boxes.push_back(image.boundsOnScreen());
+    }
+    return boxes;
+  };
+  // A fifth of it either way, give or take the rounding at the very edge.
+  const auto acrossInView = [&](const Box& box) {
+    return box.right() + 1e-6 >= 0.2 * box.width &&
+           box.left <= screen.width - 0.2 * box.width + 1e-6;
+  };
+  const auto downInView = [&](const Box& box) {
+    return box.bottom() + 1e-6 >= 0.2 * box.height &&
+           box.top <= screen.height - 0.2 * box.height + 1e-6;
+  };
+  // How far the picture may go each way before a box would have less than a fifth of it in view.
+  const std::tuple<const char*, Point, std::function<double(const Box&)>> ways[] = {
+      {"right", {1, 0}, [&](const Box& box) { return screen.width - 0.2 * box.width - box.left; }},
+      {"left", {-1, 0}, [&](const Box& box) { return box.right() - 0.2 * box.width; }},
+      {"down", {0, 1}, [&](const Box& box) { return screen.height - 0.2 * box.height - box.top; }},
+      {"up", {0, -1}, [&](const Box& box) { return box.bottom() - 0.2 * box.height; }},
+      {"to a corner", {1, 1}, {}},
+      {"to another", {-1, -1}, {}},
+      {"to a third", {1, -1}, {}},
+      {"to the last", {-1, 1}, {}}};
+
+  for (const double zoom : {2.0, 7 / homeScale}) {
+    const Size reach = screen * (0.7 * (zoom - 1));
+    for (const auto& [name, way, limit] : ways) {
+      SCOPED_TRACE(std::string(name) + " at " + std::to_string(zoom * homeScale));
+      driver.pinch(center, 50, 50 * zoom);
+      ASSERT_NEAR(driver.pictureScale(), zoom * homeScale, 1e-9);
+      // The reach is from home, and what the boxes allow from where the pinch has left them.
+      const auto along = [&way](Point point) { return point.x * way.x + point.y * way.y; };
+      double farthest = along(home) + (way.x ? reach.width : reach.height);
+      if (limit) {
+        double inView = 0;
+        for (const Box& box : shownImages()) {
+          if (way.x ? downInView(box) : acrossInView(box)) inView = std::max(inView, limit(box));
+        }
+        farthest = std::min(farthest, along(position()) + inView);
+      }
+      const Point stroke = {0.7 * way.x * screen.width, 0.7 * way.y * screen.height};
+      for (int i = 0; i < 10; ++i) driver.drag(center - stroke * 0.5, center + stroke * 0.5);
+
+      if (limit) {
+        EXPECT_NEAR(along(position()), farthest, 1e-6);
+      } else {
+        EXPECT_LE(std::abs(position().x - home.x), reach.width + 1e-6);
+        EXPECT_LE(std::abs(position().y - home.y), reach.height + 1e-6);
+      }
+      const auto boxes = shownImages();
+      EXPECT_TRUE(std::any_of(boxes.begin(), boxes.end(), [&](const Box& box) {
+        return acrossInView(box) && downInView(box);
+      }));
+      driver.pinch(center, 400, 20);
+      ASSERT_EQ(position(), home);
+    }
+  }
+}
+
 TEST_F(Picture, AFingerLiftedOverAPanelIsForgotten) {
   driver.choose("showGraphIcon");
   const double scale = driver.pictureScale();
