@@ -87,13 +87,14 @@ void Input::finish(int id, TouchPhase phase) {
   if (phase == TouchPhase::ended && !touch.inGesture) tap(touch.position);
 }
 
+/// A tap soon after the last, and near it, goes on that series, so that the third of a triple tap
+/// does not pass for a single one.
 void Input::tap(Point position) {
   if (blocked_) return;
-  const bool isSecond =
-      firstTap_ && clock_.now() - firstTap_->time <= doubleTapTime &&
-      distance(position, firstTap_->position) <= doubleTapDistance * shorterSide();
-  firstTap_ = isSecond ? std::nullopt : std::optional(Tap{position, clock_.now()});
-  offer(stage_.hitsAt(position), TapEvent{position, isSecond ? 2 : 1});
+  const bool goesOn = lastTap_ && clock_.now() - lastTap_->time <= doubleTapTime &&
+                      distance(position, lastTap_->position) <= doubleTapDistance * shorterSide();
+  lastTap_ = Tap{position, clock_.now(), goesOn ? lastTap_->count + 1 : 1};
+  offer(stage_.hitsAt(position), TapEvent{position, lastTap_->count});
 }
 
 void Input::focus(int id, Node& node) {

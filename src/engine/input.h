@@ -47,6 +47,7 @@ class Input {
   struct Tap {
     Point position;
     double time;
+    int count;
   };
 
   void begin(int id, Point position);
@@ -59,7 +60,7 @@ class Input {
   Stage& stage_;
   const Clock& clock_;
   std::map<int, Touch> touches_;
-  std::optional<Tap> firstTap_;
+  std::optional<Tap> lastTap_;
   bool multiTouch_ = false;
   bool blocked_ = false;
 };

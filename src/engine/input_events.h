@@ -28,7 +28,7 @@ struct TouchEvent {
 
 struct TapEvent {
   Point position;
-  /// 2 for the second tap of a double tap, else 1.
+  /// Which tap of a quick series this is: 1 for a single tap, 2 for the second of a double tap.
   int count;
 };
 

@@ -62,8 +62,9 @@ void VisualManager::fit() {
 }
 
 void VisualManager::handleTap(const OnTapInfo& info, const TapEvent& tap) {
-  if (tap.count == 2) {
-    if (context_.isChromeBuild) zoomModule_.handleDoubleTapEvent(tap);
+  // The taps that follow a double tap in the same series do nothing more.
+  if (tap.count > 1) {
+    if (context_.isChromeBuild && tap.count == 2) zoomModule_.handleDoubleTapEvent(tap);
     return;
   }
   if (!onTapInfoAllowed) return;

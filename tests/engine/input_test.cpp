@@ -108,7 +108,7 @@ TEST_F(InputTest, CountsTapsButNotDragsOrDistantOrLateSeconds) {
   }
   driver.tap(middle);
   driver.tap(corner);
-  EXPECT_THAT(counts, ElementsAre(1, 2, 1, 1, 1));
+  EXPECT_THAT(counts, ElementsAre(1, 2, 3, 1, 1));
 }
 
 TEST_F(InputTest, AListenerMayRemoveItsOwnNodeAndTheNodesBeneath) {

@@ -368,6 +368,20 @@ TEST_F(PictureByMouse, APictureLeftBeyondItsBoundsFollowsTheMouseInwardsAndStops
   EXPECT_EQ(position().x, zoomed.x);
 }
 
+TEST_F(PictureByMouse, ClicksThatFollowADoubleClickOpenNoPanel) {
+  const Point demand = driver.placeOf(resourceConsumption);
+  for (int click = 0; click < 3; ++click) {
+    driver.tap(demand);
+    driver.wait(100);
+  }
+  driver.settle();
+  EXPECT_EQ(driver.pictureScale(), 1.7);
+  EXPECT_FALSE(driver.app().modelView().onTapManager.infoShown());
+
+  tapElement(resourceConsumption);
+  EXPECT_TRUE(driver.app().modelView().onTapManager.infoShown());
+}
+
 TEST_F(PictureByMouse, AFirstDoubleClickCentresWhatWasClickedAlsoAboveTheGraph) {
   driver.choose("showGraphIcon");
   doubleClick(driver.placeOf(resourceCapacity));
