@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/image.h"
+#include "engine/text.h"
+
 namespace quorvane {
 namespace {
 
@@ -69,14 +72,25 @@ void Input::begin(int id, Point position) {
   finish(id, TouchPhase::cancelled);  // In case the host lost the end of this finger's last touch.
   if (blocked_ || (!multiTouch_ && !touches_.empty())) return;
 
-  const Touch& touch = touches_[id] = {.start = position, .position = position};
-  Node* handler = offer(stage_.hitsAt(position), eventFor(TouchPhase::began, id, touch));
+  Touch& fresh = touches_[id] = {.start = position, .position = position};
+  seeAt(fresh, position);
+  Node* handler = offer(stage_.hitsAt(position), eventFor(TouchPhase::began, id, fresh));
   const auto found = touches_.find(id);
   if (!handler || found == touches_.end()) return;
   // The handler counts as a holder even if it has already passed the focus on.
   Node* heir = found->second.focus.get();
   focus(id, *handler);
   if (heir) found->second.focus = *heir;
+
+  // The second tap of a double tap was meant for what lay under the first, and the first may have
+  // put something else there: the next screen's icon, or pause in the place of play.
+  Touch& touch = found->second;
+  if (Node* taker = touch.focus.get(); taker && hasAppeared(*taker, position)) {
+    touch.focus = {};
+    touch.holders.clear();
+    // The finger may still end a tap, which is offered as ever.
+    offer({taker}, eventFor(TouchPhase::cancelled, id, touch));
+  }
 }
 
 void Input::finish(int id, TouchPhase phase) {
@@ -84,24 +98,71 @@ void Input::finish(int id, TouchPhase phase) {
   if (entry.empty()) return;
   const Touch& touch = entry.mapped();
   if (touch.focus) offer({touch.focus.get()}, eventFor(phase, id, touch));
-  if (phase == TouchPhase::ended && !touch.inGesture) tap(touch.position);
+  if (phase == TouchPhase::ended && !touch.inGesture) {
+    // Also when the tap's own release has blocked input, as the fade to another screen does.
+    lastTap_ = SeenTap{{touch.position, clock_.now()}, touch.seen};
+    tap(touch.position);
+  }
 }
 
 /// A tap soon after the last, and near it, goes on that series, so that the third of a triple tap
 /// does not pass for a single one.
 void Input::tap(Point position) {
   if (blocked_) return;
-  const bool goesOn = lastTap_ && clock_.now() - lastTap_->time <= doubleTapTime &&
-                      distance(position, lastTap_->position) <= doubleTapDistance * shorterSide();
-  lastTap_ = Tap{position, clock_.now(), goesOn ? lastTap_->count + 1 : 1};
-  offer(stage_.hitsAt(position), TapEvent{position, lastTap_->count});
+  const bool goesOn = lastOffered_ && followsClosely(*lastOffered_, position);
+  lastOffered_ = CountedTap{{position, clock_.now()}, goesOn ? lastOffered_->count + 1 : 1};
+  offer(stage_.hitsAt(position), TapEvent{position, lastOffered_->count});
+}
+
+bool Input::followsClosely(const Tap& earlier, Point position) const {
+  return clock_.now() - earlier.time <= doubleTapTime &&
+         distance(position, earlier.position) <= doubleTapDistance * shorterSide();
+}
+
+bool Input::hasAppeared(Node& taker, Point position) const {
+  if (!lastTap_ || !followsClosely(*lastTap_, position)) return false;
+  const Sight now = sightOf(taker);
+  // The same picture or words in the same place are the same control to the eye, as the chevron
+  // of the next page is, and quick taps on it turn page after page.
+  const auto wasThere = [&](const Sight& then) {
+    return then.node.get() == &taker ||
+           (!then.look.empty() && then.look == now.look && distance(then.place, now.place) < 0.5);
+  };
+  return std::none_of(lastTap_->seen.begin(), lastTap_->seen.end(), wasThere);
+}
+
+void Input::seeAt(Touch& touch, Point position) {
+  for (Node* hit : stage_.hitsAt(position)) {
+    for (Node* node = hit; node; node = node->parent()) {
+      const auto isThis = [node](const Sight& sight) { return sight.node.get() == node; };
+      if (node->isShown() && std::none_of(touch.seen.begin(), touch.seen.end(), isThis)) {
+        touch.seen.push_back(sightOf(*node));
+      }
+    }
+  }
+}
+
+Input::Sight Input::sightOf(Node& node) {
+  std::string look;
+  if (const auto* image = dynamic_cast<const Image*>(&node)) {
+    look = "picture " + image->frame().name;
+  } else if (const auto* text = dynamic_cast<const Text*>(&node)) {
+    look = "words " + text->text();
+  }
+  // Where it stands, which its press effect does not move.
+  const Point place =
+      node.parent() ? node.parent()->toScreen().apply(node.position()) : node.position();
+  return {node, look, place};
 }
 
 void Input::focus(int id, Node& node) {
   const auto found = touches_.find(id);
   if (found == touches_.end()) return;
   found->second.focus = node;
-  if (node.isShown()) found->second.holders.emplace_back(node);
+  if (node.isShown()) {
+    found->second.holders.emplace_back(node);
+    found->second.seen.push_back(sightOf(node));
+  }
 }
 
 TouchEvent Input::eventFor(TouchPhase phase, int id, const Touch& touch) {

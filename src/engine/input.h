@@ -3,6 +3,8 @@
 
 #include <map>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/stage.h"
 #include "engine/timers.h"
@@ -11,7 +13,8 @@ namespace quorvane {
 
 /// An event is offered to the nodes under it, front to back, and from each up through its groups,
 /// until one handles it. A touch then stays with whichever handled its beginning, wherever the
-/// finger goes. A tap is offered afresh after the touch has ended.
+/// finger goes. A tap is offered afresh after the touch has ended. The second press of a double tap
+/// is not held by a node that the first tap brought under the finger.
 class Input {
  public:
   Input(Stage& stage, const Clock& clock) : stage_(stage), clock_(clock) {}
@@ -33,6 +36,14 @@ class Input {
   void cancelStaleTouches();
 
  private:
+  /// A node that was shown under a press, and what it showed where.
+  struct Sight {
+    Ref<Node> node;
+    /// The name of its picture, or its words; empty for a node that has neither.
+    std::string look;
+    Point place;
+  };
+
   struct Touch {
     Point start;
     Point position;
@@ -42,17 +53,34 @@ class Input {
     Ref<Node> focus;
     /// The nodes that have held the touch and were shown at that time.
     std::vector<Ref<Node>> holders;
+    /// What was shown under its start, and the holders.
+    std::vector<Sight> seen;
   };
 
   struct Tap {
     Point position;
     double time;
+  };
+
+  /// A tap that was offered, and its place in a quick series of taps.
+  struct CountedTap : Tap {
     int count;
+  };
+
+  /// The last tap, whether or not it was offered, and what was shown where it began.
+  struct SeenTap : Tap {
+    std::vector<Sight> seen;
   };
 
   void begin(int id, Point position);
   void finish(int id, TouchPhase phase);
   void tap(Point position);
+  /// Whether a tap there now would come soon after the earlier one, and near it.
+  bool followsClosely(const Tap& earlier, Point position) const;
+  /// Whether a control has come under the finger since the first tap of this double tap.
+  bool hasAppeared(Node& taker, Point position) const;
+  void seeAt(Touch& touch, Point position);
+  static Sight sightOf(Node& node);
   void focus(int id, Node& node);
   TouchEvent eventFor(TouchPhase phase, int id, const Touch& touch);
   double shorterSide() const;
@@ -60,7 +88,8 @@ class Input {
   Stage& stage_;
   const Clock& clock_;
   std::map<int, Touch> touches_;
-  std::optional<Tap> lastTap_;
+  std::optional<CountedTap> lastOffered_;
+  std::optional<SeenTap> lastTap_;
   bool multiTouch_ = false;
   bool blocked_ = false;
 };

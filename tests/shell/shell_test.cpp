@@ -107,6 +107,43 @@ TEST(Menus, TheBackKeyIsSwallowedEverywhereAndExitsOnlyFromTheMainMenu) {
   EXPECT_THAT(driver.host().requests, ElementsAre("exit"));
 }
 
+/// The second tap of a double tap comes 200 ms after the first: after a menu's fade, well within
+/// the interval of a double tap.
+void doubleTap(Driver& driver, Point point) {
+  driver.tap(point);
+  driver.wait(200);
+  driver.tap(point);
+  driver.settle();
+}
+
+TEST(Menus, ADoubleTapOnABackIconLeavesTheAppOnTheMainMenu) {
+  Driver driver;
+  const Point backIcon = {0.1 * phone.width, 0.08 * phone.width};  // Where the exit icon lies.
+  for (const char* entry : {"the Story", "the Model", "&", "infoIcon"}) {
+    driver.goToMainMenu();
+    driver.choose(entry);
+    doubleTap(driver, backIcon);
+    EXPECT_EQ(driver.scene(), sceneName::mainMenu) << entry;
+    EXPECT_THAT(driver.host().requests, IsEmpty()) << entry;
+  }
+  driver.tap(backIcon);
+  EXPECT_THAT(driver.host().requests, ElementsAre("exit"));
+}
+
+TEST(Pages, TurnOnEachQuickTapOfTheirChevrons) {
+  Driver driver({.record = R"({"quoteShown": true, "termsAgreed": true})"});
+  driver.openModel();
+  doubleTap(driver, driver.chevron(Direction::next)->boundsOnScreen().center());
+  EXPECT_EQ(driver.overlay(), sceneName::helpPage(3));
+  doubleTap(driver, driver.chevron(Direction::previous)->boundsOnScreen().center());
+  EXPECT_EQ(driver.overlay(), sceneName::helpPage(1));
+
+  Driver reader;
+  reader.openChapter(2);
+  doubleTap(reader, reader.chevron(Direction::next)->boundsOnScreen().center());
+  EXPECT_EQ(reader.scene(), sceneName::storyPage(2, "scene3"));
+}
+
 TEST(StartUp, WorksOnWhenNothingCanBeSaved) {
   Driver driver;
   std::filesystem::remove_all(driver.host().documents());

@@ -170,6 +170,7 @@ TEST_F(Picture, WhatIsComputedAndStaysZeroIsDrawnAtTheLeastSize) {
   }
   EXPECT_DOUBLE_EQ(sizeOf("fractionalDegradationRate"), 1) << "a constant";
 
+  driver.settle();  // Else pause would take its tap for the second of a double tap on play.
   for (const char* name : {"pauseIcon", "resetIcon"}) driver.choose(name);
   driver.answer({{VariableKey::resourceCapacity, 100000}});
   playUntil("20 yrs");
@@ -181,6 +182,7 @@ TEST_F(Picture, StressBeyondItsCapIsDrawnAtItsLargest) {
     driver.answer({{VariableKey::resourceCapacity, capacity}});
     playUntil("20 yrs");
     EXPECT_DOUBLE_EQ(sizeOf("consumptionByCapacity"), 1.7 * 0.7);
+    driver.settle();  // Else pause would take its tap for the second of a double tap on play.
     driver.choose("pauseIcon");
     driver.pinch(driver.placeOf(consumptionByCapacity), 100, 200);
     EXPECT_EQ(driver.sees("∞"), capacity == 0);

@@ -103,16 +103,38 @@ TEST_F(Playing, BackHeldAsTheRunEndsDoesNotActUnderTheSummary) {
 }
 
 TEST_F(Playing, PauseAndPlayWithinAFrameKeepOneChainOfFrames) {
-  driver.tap("playIcon");
-  driver.tap("pauseIcon");
+  // On either side of the icons' hit area, too far apart for a double tap, which pause would
+  // ignore.
+  const Box icon = driver.get("playIcon").boundsOnScreen();
+  const Point left = icon.center() - Point{0.6 * icon.width, 0};
+  const Point right = icon.center() + Point{0.6 * icon.width, 0};
+  ASSERT_GT(distance(left, right), 0.08 * phone.width);
+  driver.tap(left);
+  driver.tap(right);
   driver.settle();
   EXPECT_TRUE(driver.sees("0 yr"));
 
   playUntil("100 yrs");
-  driver.tap("pauseIcon");
-  driver.tap("playIcon");
+  driver.tap(left);
+  driver.tap(right);
   driver.wait(10 * Driver::frameTime - 1);
   EXPECT_TRUE(driver.sees("120 yrs"));
+}
+
+TEST_F(Playing, ADoubleClickOnPlayOnlyPlays) {
+  const Box play = driver.get("playIcon").boundsOnScreen();
+  // On the icon, and on its hit area beside it.
+  for (const Point point : {play.center(), Point{play.right() + 2, play.center().y}}) {
+    driver.tap(point);
+    driver.wait(100);
+    driver.tap(point);
+    driver.wait(1000);
+    EXPECT_EQ(icons(), "back pause showGraph camera");
+    EXPECT_TRUE(driver.app().modelView().simController.isSimRunning());
+    driver.tap(point);
+    EXPECT_EQ(icons(), pausedIcons);
+    driver.choose("resetIcon");
+  }
 }
 
 TEST_F(Playing, PlayAndBackTogetherLeaveNoHiddenRun) {
