@@ -137,12 +137,15 @@ void GraphManager::takeBaselineData(RunData baseline) {
 
 void GraphManager::takeRunData(RunData run) {
   runData_ = std::move(run);
+  runPlotted_ = true;
   rescale(runData_.get());
   drawBaselinePlot();
 }
 
-void GraphManager::rescale(const RunTable* run) {
-  for (PlotGroup* plot : plotGroups_) plot->rescale(*baselineData_, run);
+bool GraphManager::rescale(const RunTable* run) {
+  bool changed = false;
+  for (PlotGroup* plot : plotGroups_) changed |= plot->rescale(*baselineData_, run);
+  return changed;
 }
 
 void GraphManager::drawBaselinePlot() {
@@ -167,10 +170,14 @@ void GraphManager::drawRunPlotAtTime(const std::string& timeText) {
 }
 
 void GraphManager::removeRunPlot() {
+  runPlotted_ = false;
   for (PlotGroup* plot : plotGroups_) plot->removeRunPlot();
+  // Unless the scale changed, the baseline stays as it is, in the colours that a page gave it.
+  if (rescale(nullptr)) drawBaselinePlot();
 }
 
 void GraphManager::showRecalledRun(const RunTable& run, double step) {
+  runPlotted_ = false;  // Its dots take the place of the played run's.
   rescale(&run);
   drawBaselinePlot();
   for (PlotGroup* plot : plotGroups_) {
@@ -180,7 +187,7 @@ void GraphManager::showRecalledRun(const RunTable& run, double step) {
 }
 
 void GraphManager::forgetRecalledRun() {
-  rescale(runData_.get());
+  rescale(runPlotted_ ? runData_.get() : nullptr);
   drawBaselinePlot();
   setBaselineVisible(baselineVisible_);
 }

@@ -40,6 +40,7 @@ class GraphManager {
   /// Also redraws the baseline, since the scales may have changed.
   void takeRunData(RunData run);
   void drawRunPlotAtTime(const std::string& timeText);
+  /// Fits the axes to the baseline alone.
   void removeRunPlot();
 
   /// Draws a run that is not being played: all of it at once, a dot every `step` years, with the
@@ -53,7 +54,8 @@ class GraphManager {
  private:
   void addTab(PlotKey key, const char* text);
   void addAxes(const Box& axes);
-  void rescale(const RunTable* run);
+  /// Says whether an axis changed.
+  bool rescale(const RunTable* run);
   void setBaselineVisible(bool visible);
 
   const Context& context_;
@@ -65,6 +67,9 @@ class GraphManager {
   Rectangle* joiningStrip_;
   RunData baselineData_;
   RunData runData_;
+  /// The kept run is on the plots, or about to be: from its arrival until a reset or a recalled run
+  /// takes its dots away.
+  bool runPlotted_ = false;
   bool baselineVisible_ = false;
   bool graphShown_ = false;
   bool upOrRising_ = false;

@@ -1,5 +1,7 @@
 #include "view/plot_group.h"
 
+#include <utility>
+
 #include "sim/number_text.h"
 #include "view/timing.h"
 #include "view/value_texts.h"
@@ -38,7 +40,7 @@ PlotGroup::PlotGroup(Group& parent, const Context& context, const Options& optio
       .setRotation(-90);
 }
 
-void PlotGroup::rescale(const RunTable& baseline, const RunTable* run) {
+bool PlotGroup::rescale(const RunTable& baseline, const RunTable* run) {
   double largest = 0;
   for (const RunTable* table : {&baseline, run}) {
     if (!table) continue;
@@ -46,8 +48,9 @@ void PlotGroup::rescale(const RunTable& baseline, const RunTable* run) {
       largest = std::max(largest, sample.value);
     }
   }
-  maxValue_ = headroom * largest;
+  const double before = std::exchange(maxValue_, headroom * largest);
   yMaxLabel_.setText(axisNumberText(maxValue_));
+  return maxValue_ != before;
 }
 
 void PlotGroup::drawBaseline(const RunTable& baseline) {

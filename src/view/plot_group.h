@@ -21,7 +21,8 @@ class PlotGroup final : public Group {
   PlotGroup(Group& parent, const Context& context, const Options& options, const Box& axes);
 
   /// Fits the y axis to both tables, of which the run may be missing. Dots already drawn stay put.
-  void rescale(const RunTable& baseline, const RunTable* run);
+  /// Says whether the axis changed.
+  bool rescale(const RunTable& baseline, const RunTable* run);
 
   void drawBaseline(const RunTable& baseline);
   void setBaselineVisible(bool visible) { baselinePlot_.setVisible(visible); }

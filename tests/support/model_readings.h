@@ -57,25 +57,34 @@ inline std::vector<std::vector<Point>> curvesShown(Driver& driver) {
   return curves;
 }
 
-/// The graph shows this variable, of the whole baseline and of the whole run, and fits just those.
-inline void expectGraph(Driver& driver, VariableKey key, const RunTable& run) {
+/// The graph shows this variable, of the whole baseline and of the whole run if there is one, and
+/// fits just those.
+inline void expectGraph(Driver& driver, VariableKey key, const RunTable* run) {
   static const RunData baseline = runWith({});
-  const double top = 1.2 * std::max(rangeOf(*baseline, key).second, rangeOf(run, key).second);
+  const double largest =
+      std::max(rangeOf(*baseline, key).second, run ? rangeOf(*run, key).second : 0);
+  const double top = 1.2 * largest;
   EXPECT_TRUE(driver.sees(axisNumberText(top))) << "no axis up to " << top;
 
   const auto curves = curvesShown(driver);
-  ASSERT_EQ(curves.size(), 2U);
+  ASSERT_EQ(curves.size(), run ? 2U : 1U);
   const double step = driver.app().context().isChromeBuild ? 4 : 2;
-  for (const auto& [dots, table, years] :
-       {std::tuple{&curves[0], baseline.get(), 2 * step}, {&curves[1], &run, step}}) {
+  std::vector<std::tuple<const std::vector<Point>*, const RunTable*, double>> cases = {
+      {&curves[0], baseline.get(), 2 * step}};
+  if (run) cases.emplace_back(&curves[1], run, step);
+  for (const auto& [dots, table, years] : cases) {
     ASSERT_EQ(dots->size(), static_cast<std::size_t>(500 / years) + 1);
     double year = 0;
     for (const Point dot : *dots) {
       ASSERT_LT(distance(dot, {year / 500, valueAt(*table, year, key) / top}), 0.002)
-          << (table == &run ? "the run" : "the baseline") << " in year " << year;
+          << (table == run ? "the run" : "the baseline") << " in year " << year;
       year += years;
     }
   }
+}
+
+inline void expectGraph(Driver& driver, VariableKey key, const RunTable& run) {
+  expectGraph(driver, key, &run);
 }
 
 }  // namespace quorvane

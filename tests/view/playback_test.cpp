@@ -178,6 +178,42 @@ TEST_F(Playing, LeavingWhileTheGraphRisesOrHasJustRisenLowersIt) {
   EXPECT_TRUE(driver.sees("Years"));
 }
 
+TEST(Graph, FitsTheBaselineAloneOnceTheRunIsGone) {
+  Driver driver({.record = R"({"quoteShown": true, "termsAgreed": true, "helpShown": true,
+                               "firstSimDone": true})"});
+  const auto expectBaselineAlone = [&driver](const char* where) {
+    for (const auto& [tab, key] :
+         {std::pair{"Tree Capacity", resourceCapacity}, {"Population", population}}) {
+      SCOPED_TRACE(std::string(where) + ", " + tab);
+      driver.choose(tab);
+      expectGraph(driver, key, nullptr);
+    }
+  };
+  const auto playAwhile = [&driver] {
+    driver.tap("playIcon");
+    driver.wait(1000);
+    driver.choose("pauseIcon");
+  };
+  // A run far above the baseline in both plots.
+  driver.openModel();
+  driver.answer(
+      {{resourceCapacity, 200000}, {resourceConsumptionPerCapita, 0}, {fractionalBirthRate, 0.05}});
+  driver.choose("showGraphIcon");
+  playAwhile();
+  driver.choose("resetIcon");
+  expectBaselineAlone("reset");
+
+  // The story resets a run that was left paused.
+  playAwhile();
+  driver.openChapter(3);
+  driver.settle();
+  EXPECT_TRUE(driver.sees(axisNumberText(1.2 * rangeOf(*runWith({}), population).second)))
+      << "the first run page";
+  driver.openModel();
+  driver.choose("showGraphIcon");
+  expectBaselineAlone("back on the model screen");
+}
+
 /// What the open slider panel says, read row by row while scrolling through it.
 SliderValues readSliders(Driver& driver) {
   const std::map<std::string, VariableKey> names = {
