@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "common/scene_names.h"
 #include "common/text_module.h"
 #include "shell/shell.h"
@@ -6,6 +8,8 @@ namespace quorvane {
 namespace {
 
 constexpr int pageCount = 4;
+
+using Control = ControlBar::Control;
 
 /// A line from an icon of the control bar to the text that names it.
 enum class Leader {
@@ -30,24 +34,22 @@ struct Callout {
   /// The share of the text's width that lies left of `x`.
   double anchorX = 0.5;
   Leader leader = Leader::none;
-  double leaderX = 0;
-  /// Where a leader that turns left ends, in widths of the text from `x`.
-  double leaderEnd = 0;
+  Control icon = Control::play;
 };
 
 constexpr Callout callouts[] = {
     // clang-format off
     {.page = 1, .text = "Play/Pause the Sim", .width = 0.3, .x = 0.25, .y = 0.3,
-     .leader = Leader::downAndLeft, .leaderX = 0.5, .leaderEnd = 0.6},
+     .leader = Leader::downAndLeft, .icon = Control::play},
     {.page = 1, .text = "Reset the Sim", .width = 0.3, .x = 0.65, .y = 0.5,
-     .leader = Leader::down, .leaderX = 0.65},
+     .leader = Leader::down, .icon = Control::reset},
 
     {.page = 2, .text = "Show/Hide the Graphs", .width = 0.4, .x = 0.4, .y = 0.5, .anchorX = 0.3,
-     .leader = Leader::acrossAndUp, .leaderX = 0.15},
+     .leader = Leader::acrossAndUp, .icon = Control::showGraph},
     {.page = 2, .text = "Take a Screenshot", .chromeText = "", .width = 0.4, .x = 0.7, .y = 0.75,
-     .leader = Leader::acrossAndUp, .leaderX = 0.8},
+     .leader = Leader::acrossAndUp, .icon = Control::camera},
     {.page = 2, .text = "Slider Panel", .width = 0.4, .x = 0.5, .y = 0.25,
-     .leader = Leader::downAndLeft, .leaderX = 0.9, .leaderEnd = 0.5},
+     .leader = Leader::downAndLeft, .icon = Control::sliders},
 
     {.page = 3, .text = "Pinch to zoom in and out of the model...",
      .chromeText = "Double-click to zoom in and out of the model...",
@@ -59,19 +61,27 @@ constexpr Callout callouts[] = {
     // clang-format on
 };
 
-std::vector<Point> leaderPoints(const ScaleManager& scale, const Callout& callout,
-                                const Text& text) {
-  const double x = scale.w(callout.leaderX);
-  const Point underTopRow = {x, 2 * scale.topRow()};
-  const double clearance = 0.7 * text.height();
+/// Both ends lie on the outlines of the icon and of the words as they are drawn, which the sizes
+/// and the wrapping of each screen move about.
+std::vector<Point> leaderPoints(const Callout& callout, const Box& icon, const Text& text) {
+  const Box words = text.toParent().apply(text.writtenBounds());
   switch (callout.leader) {
-    case Leader::down:
-      return {underTopRow, {x, text.y() - clearance}};
+    case Leader::down: {
+      // Through the icon's middle where the words lie beneath it, else as near to it as they go.
+      const double from = std::max(icon.left, words.left);
+      const double to = std::min(icon.right(), words.right());
+      const double x = from <= to ? std::clamp(icon.center().x, from, to) : icon.center().x;
+      return {{x, icon.bottom()}, {x, words.top}};
+    }
     case Leader::downAndLeft:
-      return {underTopRow, {x, text.y()}, {text.x() + callout.leaderEnd * text.width(), text.y()}};
-    case Leader::acrossAndUp:
-      return {
-          {x, scale.bottomRow()}, {text.x(), scale.bottomRow()}, {text.x(), text.y() + clearance}};
+      return {{icon.center().x, icon.bottom()},
+              {icon.center().x, words.center().y},
+              {words.right(), words.center().y}};
+    case Leader::acrossAndUp: {
+      const double side = icon.center().x < text.x() ? icon.right() : icon.left;
+      const double y = icon.center().y;
+      return {{side, y}, {text.x(), y}, {text.x(), words.bottom()}};
+    }
     case Leader::none:
       break;
   }
@@ -123,7 +133,8 @@ class HelpPage final : public Scene {
         view.add<Text>(words, scale.at(callout.x, callout.y),
                        TextStyle{Font::handlee, scale.wa(0.06), white, scale.w(callout.width)});
     text.setAnchor({callout.anchorX, 0.5});
-    if (auto points = leaderPoints(scale, callout, text); !points.empty()) {
+    const Box icon = simController_.iconBounds(callout.icon);
+    if (auto points = leaderPoints(callout, icon, text); !points.empty()) {
       view.add<Line>(std::move(points), white, scale.wa(0.005));
     }
   }

@@ -75,6 +75,12 @@ void ControlBar::setCleared(bool cleared) {
   refresh();
 }
 
+Box ControlBar::iconBounds(Control control) const {
+  const auto found = entries_.find(control);
+  const Node* icon = found == entries_.end() ? nullptr : found->second.button.face();
+  return icon ? icon->boundsOnScreen() : Box{};
+}
+
 void ControlBar::setCameraAlpha(double alpha) {
   if (Node* camera = entries_[Control::camera].button.face()) camera->setAlpha(alpha);
 }

@@ -33,6 +33,9 @@ class ControlBar {
   void setTimeText(std::string_view text) { timeLabel_->setText(text); }
   const Text& timeLabel() const { return *timeLabel_; }
 
+  /// Where the icon lies on the screen; an empty box for the camera of the Chromebook build.
+  Box iconBounds(Control control) const;
+
   void setCameraAlpha(double alpha);
   void placeCamera(bool aboveGraph);
 

@@ -144,6 +144,43 @@ TEST(Pages, TurnOnEachQuickTapOfTheirChevrons) {
   EXPECT_EQ(reader.scene(), sceneName::storyPage(2, "scene3"));
 }
 
+/// On the box's outline, give or take a unit.
+bool touches(const Box& box, Point point) {
+  return box.grown(1).contains(point) && !box.grown(-1).contains(point);
+}
+
+TEST(Help, EachLeaderRunsFromItsIconToItsWords) {
+  const std::pair<const char*, const char*> callouts[] = {{"Play/Pause the Sim", "playIcon"},
+                                                          {"Reset the Sim", "resetIcon"},
+                                                          {"Show/Hide the Graphs", "showGraphIcon"},
+                                                          {"Take a Screenshot", "cameraIcon"},
+                                                          {"Slider Panel", "slidersIcon"}};
+  for (const Size size : {phone, tallPhone, tablet, laptop}) {
+    Driver driver({.size = size, .record = R"({"quoteShown": true, "termsAgreed": true})"});
+    driver.openModel();
+    int found = 0;
+    for (int page = 1; page <= 2; ++page) {
+      for (const auto& [words, icon] : callouts) {
+        if (!driver.sees(words)) continue;
+        SCOPED_TRACE(std::to_string(static_cast<int>(size.width)) + " wide, " + words);
+        ++found;
+        const auto& text = dynamic_cast<const Text&>(driver.get(words));
+        const Box wordsBox = text.toScreen().apply(text.writtenBounds());
+        const Box iconBox = driver.get(icon).boundsOnScreen();
+        const auto lines = driver.shown<Line>();
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const Line* line) {
+          const Matrix toScreen = line->toScreen();
+          return touches(iconBox, toScreen.apply(line->points().front())) &&
+                 touches(wordsBox, toScreen.apply(line->points().back()));
+        }));
+      }
+      driver.turnPage();
+      driver.settle();
+    }
+    EXPECT_EQ(found, 5);
+  }
+}
+
 TEST(StartUp, WorksOnWhenNothingCanBeSaved) {
   Driver driver;
   std::filesystem::remove_all(driver.host().documents());
