@@ -84,14 +84,13 @@ std::string withoutSpaces(std::string text) {
   return text;
 }
 
-/// Whether a tap there reaches the picture, rather than an icon that lies over it.
-bool landsOnPicture(Driver& driver, Point point) {
-  const std::vector<Node*> hits = driver.engine().stage.hitsAt(point);
-  const Node* picture = &driver.app().modelView().visualManager.visualsGroup();
-  for (const Node* node = hits.empty() ? nullptr : hits.front(); node; node = node->parent()) {
-    if (node == picture) return true;
-  }
-  return false;
+/// Whether a tap on the element reaches it, rather than an icon over it or, where it is too small
+/// to be seen, the picture behind it.
+bool canTap(Driver& driver, ElementKey key) {
+  const auto& element = driver.app().modelView().visualManager.part(key);
+  const Node* image = &dynamic_cast<const PictureElement&>(element).image();
+  const std::vector<Node*> hits = driver.engine().stage.hitsAt(driver.placeOf(key));
+  return !hits.empty() && hits.front() == image;
 }
 
 void tourModelScreen(Driver& driver, const TourStop& stop) {
@@ -136,8 +135,7 @@ void tourModelScreen(Driver& driver, const TourStop& stop) {
   driver.choose("showHideIcon");
   here("graphLowered");
 
-  for (const ElementOptions& element : diagramElements()) {
-    if (!landsOnPicture(driver, driver.placeOf(element.visualKey))) continue;
+  const auto explain = [&](const ElementOptions& element) {
     driver.tap(driver.placeOf(element.visualKey));
     driver.settle();
     here("explanation-" + withoutSpaces(element.title));
@@ -149,6 +147,14 @@ void tourModelScreen(Driver& driver, const TourStop& stop) {
     // Beside the picture, which closes the panel.
     driver.tap(driver.at(0.02, 0.5));
     driver.settle();
+  };
+  std::vector<const ElementOptions*> unexplained;
+  for (const ElementOptions& element : diagramElements()) {
+    if (canTap(driver, element.visualKey)) {
+      explain(element);
+    } else {
+      unexplained.push_back(&element);
+    }
   }
   driver.choose("resetIcon");
   here("reset");
@@ -217,6 +223,21 @@ void tourModelScreen(Driver& driver, const TourStop& stop) {
     for (int drag = 0; drag < 10; ++drag) driver.drag(driver.at(0.15, 0.5), driver.at(0.85, 0.5));
     driver.settle();
     here("zoomedFar-dragged");
+    zoomHome();
+  }
+
+  // What is too small to tap at home, or lies under an icon, is zoomed into and dragged to the
+  // middle of the screen.
+  const Point middle = driver.at(0.5, 0.5);
+  for (const ElementOptions* element : unexplained) {
+    zoomIn(middle);
+    const Point way = middle - driver.placeOf(element->visualKey);
+    for (int drag = 0; drag < 3 && !canTap(driver, element->visualKey); ++drag) {
+      driver.drag(middle - way * 0.25, middle + way * 0.25);
+    }
+    driver.settle();
+    // On a wide screen the pan bounds may keep it out of reach.
+    if (canTap(driver, element->visualKey)) explain(*element);
     zoomHome();
   }
 }
@@ -363,11 +384,15 @@ void tourSecondVisits(Driver& driver, const TourStop& stop) {
   driver.choose("backIcon");
   stopHere(driver, stop, "againFromTheModel");
   // A chapter opened from the contents moves on by itself.
-  driver.goToMainMenu();
-  driver.choose("the Story");
-  driver.choose(chapterTitles[2]);
-  stopHere(driver, stop, "fromContents");
-  stopMidway(driver, stop);
+  for (std::size_t chapter = 1; chapter < allChapters().size(); ++chapter) {
+    driver.goToMainMenu();
+    driver.choose("the Story");
+    driver.choose(chapterTitles[chapter]);
+    stopHere(driver, stop, "fromContents");
+    stopMidway(driver, stop);
+    driver.waitUntil([&] { return !driver.engine().scenes.isChanging(); });
+    driver.settle();
+  }
   driver.restart();
   driver.wait(1000);
   stopHere(driver, stop, "agreed");
