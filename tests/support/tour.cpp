@@ -372,6 +372,14 @@ void tourPuzzles(Driver& driver, const TourStop& stop) {
     driver.choose("Check Answer");
     stopHere(driver, stop, "question" + std::to_string(number));
     driver.choose("tickIcon");
+    if (number == 1) {
+      // Between two puzzles, the menu offers the one that the first has unlocked.
+      driver.waitForScene(sceneName::question(2));
+      driver.goToMainMenu();
+      driver.choose("&");
+      stopHere(driver, stop, "oneSolved");
+      driver.choose("Question 2");
+    }
   }
   stopHere(driver, stop, "solved");
 }
