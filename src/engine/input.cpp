@@ -13,10 +13,8 @@ constexpr double dragDistance = 0.025;
 constexpr double doubleTapDistance = 0.08;
 constexpr double doubleTapTime = 300;
 
-/// Offers an event to each node and then to the groups above it, to none of them twice, and returns
-/// the one that handled it.
-template <class Event>
-Node* offer(const std::vector<Node*>& nodes, const Event& event) {
+/// Each node and then the groups above it, none of them twice.
+std::vector<Ref<Node>> pathFrom(const std::vector<Node*>& nodes) {
   std::vector<Ref<Node>> path;
   for (Node* first : nodes) {
     for (Node* node = first; node; node = node->parent()) {
@@ -24,7 +22,14 @@ Node* offer(const std::vector<Node*>& nodes, const Event& event) {
       if (std::none_of(path.begin(), path.end(), isThis)) path.emplace_back(*node);
     }
   }
-  for (const Ref<Node>& step : path) {
+  return path;
+}
+
+/// Offers an event to each node and then to the groups above it, to none of them twice, and returns
+/// the one that handled it.
+template <class Event>
+Node* offer(const std::vector<Node*>& nodes, const Event& event) {
+  for (const Ref<Node>& step : pathFrom(nodes)) {
     if (Node* node = step.get(); node && node->dispatch(event)) return node;
   }
   return nullptr;
@@ -132,13 +137,8 @@ bool Input::hasAppeared(Node& taker, Point position) const {
 }
 
 void Input::seeAt(Touch& touch, Point position) {
-  for (Node* hit : stage_.hitsAt(position)) {
-    for (Node* node = hit; node; node = node->parent()) {
-      const auto isThis = [node](const Sight& sight) { return sight.node.get() == node; };
-      if (node->isShown() && std::none_of(touch.seen.begin(), touch.seen.end(), isThis)) {
-        touch.seen.push_back(sightOf(*node));
-      }
-    }
+  for (const Ref<Node>& step : pathFrom(stage_.hitsAt(position))) {
+    if (Node* node = step.get(); node && node->isShown()) touch.seen.push_back(sightOf(*node));
   }
 }
 
