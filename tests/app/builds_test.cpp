@@ -28,12 +28,14 @@ std::string pullingDown(Driver& driver, std::string_view firstRow) {
   const double before = driver.get(firstRow).boundsOnScreen().top;
   const Point grip = driver.placeOf(firstRow);
   driver.press(grip);
+  Point finger = grip;
   for (int step = 1; step <= 8; ++step) {
     driver.wait(StageDriver::frameTime);
-    driver.move(grip + Point{0, step * 0.03 * driver.size().height});
+    finger = grip + Point{0, step * 0.03 * driver.size().height};
+    driver.move(finger);
   }
   const double moved = driver.get(firstRow).boundsOnScreen().top - before;
-  driver.release(grip + Point{0, 0.24 * driver.size().height});
+  driver.release(finger);
   driver.settle();
   return moved > 1 ? "bounces" : "stays";
 }

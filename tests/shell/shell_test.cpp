@@ -77,6 +77,9 @@ TEST_P(OnBothBuilds, BothListsScrollToTheirEnds) {
   }
 }
 
+/// Where the main menu has its exit icon, and the screens reached from it their back icon.
+constexpr Point exitOrBackIcon = {0.1 * phone.width, 0.08 * phone.width};
+
 TEST(Menus, LinksAndExitReachTheHostAsEachDeviceNeeds) {
   const std::string rate = "rate org.example.quorvane";
   const std::string mail = "open mailto:hello@example.org?subject=Hello%20Orlenth";
@@ -89,7 +92,7 @@ TEST(Menus, LinksAndExitReachTheHostAsEachDeviceNeeds) {
   for (const auto& [device, requests] : cases) {
     Driver driver({.device = device});
     driver.goToMainMenu();
-    driver.tap(Point{0.1 * phone.width, 0.08 * phone.width});
+    driver.tap(exitOrBackIcon);
     for (const char* name : {"rateIcon", "infoIcon", "Contact Us"}) driver.choose(name);
     EXPECT_EQ(driver.host().requests, requests);
   }
@@ -118,15 +121,14 @@ void doubleTap(Driver& driver, Point point) {
 
 TEST(Menus, ADoubleTapOnABackIconLeavesTheAppOnTheMainMenu) {
   Driver driver;
-  const Point backIcon = {0.1 * phone.width, 0.08 * phone.width};  // Where the exit icon lies.
   for (const char* entry : {"the Story", "the Model", "&", "infoIcon"}) {
     driver.goToMainMenu();
     driver.choose(entry);
-    doubleTap(driver, backIcon);
+    doubleTap(driver, exitOrBackIcon);
     EXPECT_EQ(driver.scene(), sceneName::mainMenu) << entry;
     EXPECT_THAT(driver.host().requests, IsEmpty()) << entry;
   }
-  driver.tap(backIcon);
+  driver.tap(exitOrBackIcon);
   EXPECT_THAT(driver.host().requests, ElementsAre("exit"));
 }
 
