@@ -104,8 +104,11 @@ void Input::finish(int id, TouchPhase phase) {
   const Touch& touch = entry.mapped();
   if (touch.focus) offer({touch.focus.get()}, eventFor(phase, id, touch));
   if (phase == TouchPhase::ended && !touch.inGesture) {
-    // Also when the tap's own release has blocked input, as the fade to another screen does.
-    lastTap_ = SeenTap{{touch.position, clock_.now()}, touch.seen};
+    // Also when the tap's own release has blocked input, as the fade to another screen does. A
+    // quick series keeps what lay under its first tap, so that no later tap of it presses what an
+    // earlier one brought.
+    const bool goesOn = lastTap_ && followsClosely(*lastTap_, touch.position);
+    lastTap_ = SeenTap{{touch.position, clock_.now()}, goesOn ? lastTap_->seen : touch.seen};
     tap(touch.position);
   }
 }

@@ -77,7 +77,7 @@ class Input {
   void tap(Point position);
   /// Whether a tap there now would come soon after the earlier one, and near it.
   bool followsClosely(const Tap& earlier, Point position) const;
-  /// Whether a control has come under the finger since the first tap of this double tap.
+  /// Whether a control has come under the finger since the first tap of this quick series.
   bool hasAppeared(Node& taker, Point position) const;
   void seeAt(Touch& touch, Point position);
   static Sight sightOf(Node& node);

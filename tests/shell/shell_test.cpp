@@ -112,21 +112,29 @@ TEST(Menus, TheBackKeyIsSwallowedEverywhereAndExitsOnlyFromTheMainMenu) {
 
 /// The second tap of a double tap comes 200 ms after the first: after a menu's fade, well within
 /// the interval of a double tap.
-void doubleTap(Driver& driver, Point point) {
-  driver.tap(point);
-  driver.wait(200);
-  driver.tap(point);
+/// Taps that follow each other as quickly as a double tap's.
+void tapQuickly(Driver& driver, Point point, int taps = 2) {
+  for (int tap = 0; tap < taps; ++tap) {
+    if (tap > 0) driver.wait(200);
+    driver.tap(point);
+  }
   driver.settle();
 }
 
-TEST(Menus, ADoubleTapOnABackIconLeavesTheAppOnTheMainMenu) {
+void doubleTap(Driver& driver, Point point) {
+  tapQuickly(driver, point);
+}
+
+TEST(Menus, QuickTapsOnABackIconLeaveTheAppOnTheMainMenu) {
   Driver driver;
-  for (const char* entry : {"the Story", "the Model", "&", "infoIcon"}) {
-    driver.goToMainMenu();
-    driver.choose(entry);
-    doubleTap(driver, exitOrBackIcon);
-    EXPECT_EQ(driver.scene(), sceneName::mainMenu) << entry;
-    EXPECT_THAT(driver.host().requests, IsEmpty()) << entry;
+  for (const int taps : {2, 3}) {
+    for (const char* entry : {"the Story", "the Model", "&", "infoIcon"}) {
+      driver.goToMainMenu();
+      driver.choose(entry);
+      tapQuickly(driver, exitOrBackIcon, taps);
+      EXPECT_EQ(driver.scene(), sceneName::mainMenu) << entry << ", " << taps << " taps";
+      EXPECT_THAT(driver.host().requests, IsEmpty()) << entry << ", " << taps << " taps";
+    }
   }
   driver.tap(exitOrBackIcon);
   EXPECT_THAT(driver.host().requests, ElementsAre("exit"));
