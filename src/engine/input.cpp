@@ -12,6 +12,8 @@ namespace {
 constexpr double dragDistance = 0.025;
 constexpr double doubleTapDistance = 0.08;
 constexpr double doubleTapTime = 300;
+/// In content units: closer than this, a control stands where it stood.
+constexpr double samePlace = 0.5;
 
 /// Each node and then the groups above it, none of them twice.
 std::vector<Ref<Node>> pathFrom(const std::vector<Node*>& nodes) {
@@ -133,8 +135,8 @@ bool Input::hasAppeared(Node& taker, Point position) const {
   // The same picture or words in the same place are the same control to the eye, as the chevron
   // of the next page is, and quick taps on it turn page after page.
   const auto wasThere = [&](const Sight& then) {
-    return then.node.get() == &taker ||
-           (!then.look.empty() && then.look == now.look && distance(then.place, now.place) < 0.5);
+    return then.node.get() == &taker || (!then.look.empty() && then.look == now.look &&
+                                         distance(then.place, now.place) < samePlace);
   };
   return std::none_of(lastTap_->seen.begin(), lastTap_->seen.end(), wasThere);
 }

@@ -133,7 +133,7 @@ class HelpPage final : public Scene {
         view.add<Text>(words, scale.at(callout.x, callout.y),
                        TextStyle{Font::handlee, scale.wa(0.06), white, scale.w(callout.width)});
     text.setAnchor({callout.anchorX, 0.5});
-    const Box icon = simController_.iconBounds(callout.icon);
+    const Box icon = simController_.controlBar().iconBounds(callout.icon);
     if (auto points = leaderPoints(callout, icon, text); !points.empty()) {
       view.add<Line>(std::move(points), white, scale.wa(0.005));
     }

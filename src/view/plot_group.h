@@ -33,7 +33,7 @@ class PlotGroup final : public Group {
   void removeRunPlot() { runPlot_.removeChildren(); }
   const char* yAxisLabel() const { return options_.yAxisLabel; }
   /// The number at the top of the y axis.
-  const std::string& axisLabel() const { return yMaxLabel_.text(); }
+  const std::string& yMaxText() const { return yMaxLabel_.text(); }
 
  private:
   void drawCurve(Group& dots, const RunTable& table, double step, Color color) const;

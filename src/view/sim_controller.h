@@ -37,7 +37,6 @@ class SimController {
   void showGraphUIButton(bool visible) { bar_.show(Control::showGraph, visible); }
   void showCameraUIButton(bool visible) { bar_.show(Control::camera, visible); }
   void setCameraUIAlpha(double alpha) { bar_.setCameraAlpha(alpha); }
-  Box iconBounds(Control control) const { return bar_.iconBounds(control); }
 
   /// The back icon of the screen that shows the bar; the screenshot and the summary hide it.
   void setModelBackButton(const Button& button) { bar_.setBackButton(button); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "sim/number_text.h"
 
@@ -14,6 +15,7 @@ constexpr double panReach = 0.7;
 /// The share of a landmark, along each axis, that a pan leaves on the screen: more than the blank
 /// margin of its picture.
 constexpr double keptInView = 0.2;
+constexpr double unbounded = std::numeric_limits<double>::infinity();
 constexpr double firstZoomStep = 1.7;
 constexpr double secondZoomStep = 3;
 constexpr double zoomStepTime = 300;
@@ -131,7 +133,7 @@ void ZoomModule::pan(Point step) {
 /// How far the thing, once moved across by `shiftX`, may go along one axis with some landmark that
 /// is in view along the other still showing a share of itself. Unbounded if none is in view.
 ZoomModule::Interval ZoomModule::inViewAlong(Axis axis, double shiftX) const {
-  Interval found = {INFINITY, -INFINITY};
+  Interval found = {unbounded, -unbounded};
   for (const Node* landmark : landmarks_) {
     if (!landmark->isShown()) continue;
     const Box box = landmark->boundsOnScreen();
@@ -142,7 +144,7 @@ ZoomModule::Interval ZoomModule::inViewAlong(Axis axis, double shiftX) const {
     const Interval& along = axis == Axis::x ? across : down;
     found = {std::min(found.least, along.least), std::max(found.most, along.most)};
   }
-  return found.least <= found.most ? found : Interval{-INFINITY, INFINITY};
+  return found.least <= found.most ? found : Interval{-unbounded, unbounded};
 }
 
 void ZoomModule::zoom(double ratio, Point about) {

@@ -15,8 +15,7 @@ namespace quorvane {
 namespace {
 
 std::string whole(double value) {
-  const long rounded = std::lround(value);
-  return std::to_string(rounded == 0 ? 0 : rounded);
+  return std::to_string(std::lround(value));
 }
 
 std::string place(Point point) {
@@ -152,24 +151,25 @@ void describeShape(const Shape& shape, double alpha, ScreenLines& lines) {
 /// A plot's dots, which are many, go on one line: "circle at" is replaced by "dots", and each
 /// further dot of the same look adds its place.
 void joinDots(ScreenLines& lines) {
+  constexpr std::string_view circle = "circle at ";
+  const auto placeIn = [&](const std::string& line) {
+    return line.substr(circle.size(), line.find(' ', circle.size()) - circle.size());
+  };
   ScreenLines joined;
   std::string lastLook;
   for (const std::string& line : lines) {
-    if (!line.starts_with("circle at ")) {
+    if (!line.starts_with(circle)) {
       joined.push_back(line);
       lastLook.clear();
       continue;
     }
-    const std::size_t placeEnd = line.find(' ', 10);
-    const std::string where = line.substr(10, placeEnd - 10);
-    const std::string look = line.substr(placeEnd);
-    if (look == lastLook && joined.back().starts_with("dots")) {
-      joined.back() += ' ' + where;
-    } else if (look == lastLook) {
-      joined.back() = "dots" + look + ": " +
-                      joined.back().substr(10, joined.back().find(' ', 10) - 10) + ' ' + where;
-    } else {
+    const std::string look = line.substr(line.find(' ', circle.size()));
+    if (look != lastLook) {
       joined.push_back(line);
+    } else if (joined.back().starts_with("dots")) {
+      joined.back() += ' ' + placeIn(line);
+    } else {
+      joined.back() = "dots" + look + ": " + placeIn(joined.back()) + ' ' + placeIn(line);
     }
     lastLook = look;
   }
@@ -209,11 +209,11 @@ ScreenPart pageAndTitles(Driver& driver) {
     while (node && node != group) node = node->parent();
     return node != nullptr;
   };
+  const auto elements = diagramElements();
   return [=](const Node& node) {
     if (within(&node, front)) return true;
     const auto* text = dynamic_cast<const Text*>(&node);
     if (!text || !within(&node, picture)) return false;
-    const auto elements = diagramElements();
     return std::any_of(elements.begin(), elements.end(), [&](const ElementOptions& element) {
       return text->text() == element.title;
     });
@@ -231,7 +231,7 @@ ScreenLines describeScreen(Driver& driver, const ScreenPart& part) {
   if (!part) {
     lines.push_back((plot.isShown() && plot.boundsOnScreen().overlaps(screen)
                          ? std::string("graph up, tab ") + plot.yAxisLabel() + ", axis " +
-                               inQuotes(plot.axisLabel())
+                               inQuotes(plot.yMaxText())
                          : std::string("graph down")) +
                     (time.isShown() ? ", time " + inQuotes(time.text()) : std::string()));
   }
@@ -256,11 +256,16 @@ ScreenLines describeScreen(Driver& driver, const ScreenPart& part) {
       describeShape(*shape, alpha, shapes);
     }
   });
-  // Rows first, and across each row; a text whose top is within a few pixels is on the same row.
-  std::stable_sort(texts.begin(), texts.end(), [](const Seen& one, const Seen& other) {
-    if (std::abs(one.box.top - other.box.top) > 4) return one.box.top < other.box.top;
-    return one.box.left < other.box.left;
-  });
+  // Rows from the top, and across each row. A row is what begins within a few pixels of its top.
+  std::stable_sort(texts.begin(), texts.end(),
+                   [](const Seen& one, const Seen& other) { return one.box.top < other.box.top; });
+  for (auto row = texts.begin(); row != texts.end();) {
+    const auto end = std::find_if(
+        row, texts.end(), [&](const Seen& text) { return text.box.top > row->box.top + 4; });
+    std::stable_sort(
+        row, end, [](const Seen& one, const Seen& other) { return one.box.left < other.box.left; });
+    row = end;
+  }
   for (const Seen& text : texts) lines.push_back(text.line);
   joinDots(shapes);
   lines.insert(lines.end(), shapes.begin(), shapes.end());
