@@ -24,7 +24,7 @@ struct Seen {
   ScreenRecord comparable;
 };
 
-/// Seen once for each build, since the tour is long.
+/// Seen once for each build in a run of the tests, since the tour is long.
 const Seen& seenOn(const Build& build) {
   static std::map<std::string, Seen> seen;
   if (const auto found = seen.find(build.name); found != seen.end()) return found->second;

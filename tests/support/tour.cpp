@@ -79,6 +79,11 @@ void walkBack(Driver& driver, const TourStop& stop) {
   if (driver.scene() != start) throw std::runtime_error("paged back from " + start + " in vain");
 }
 
+/// A tap there closes a panel, and leaves the picture as it is.
+Point besidePicture(Driver& driver) {
+  return driver.at(0.02, 0.5);
+}
+
 std::string withoutSpaces(std::string text) {
   std::erase(text, ' ');
   return text;
@@ -144,8 +149,7 @@ void tourModelScreen(Driver& driver, const TourStop& stop) {
       here("curve-" + withoutSpaces(element.title));
       driver.choose("x");
     }
-    // Beside the picture, which closes the panel.
-    driver.tap(driver.at(0.02, 0.5));
+    driver.tap(besidePicture(driver));
     driver.settle();
   };
   std::vector<const ElementOptions*> unexplained;
@@ -170,48 +174,37 @@ void tourModelScreen(Driver& driver, const TourStop& stop) {
     driver.choose("tickIcon");
   }
 
-  // In, further in, and out again.
+  // A double click steps in, further in and home again; fingers pinch in and out.
   const double homeScale = driver.pictureScale();
   const Point stress = driver.placeOf(ElementKey::consumptionByCapacity);
-  for (const char* step : {"zoomed", "zoomedFurther", "zoomedOut"}) {
-    if (driver.app().context().isChromeBuild) {
-      driver.tap(stress);
-      driver.tap(stress);
-    } else if (step == std::string("zoomedOut")) {
-      driver.pinch(driver.at(0.5, 0.5), 300, 60);
-    } else {
-      driver.pinch(stress, 100, 180);
-    }
-    driver.settle();
-    here(step);
-  }
-
-  // A click series zooms once at most, and a picture zoomed far or near the edge is dragged.
   const bool byMouse = driver.app().context().isChromeBuild;
-  const auto zoomIn = [&](Point point) {
+  const auto zoom = [&](Point point, bool in) {
     if (byMouse) {
       driver.tap(point);
       driver.tap(point);
-    } else {
+    } else if (in) {
       driver.pinch(point, 100, 180);
+    } else {
+      driver.pinch(driver.at(0.5, 0.5), 300, 60);
     }
     driver.settle();
   };
+  const auto zoomIn = [&](Point point) { zoom(point, true); };
   const auto zoomHome = [&] {
-    while (driver.pictureScale() > homeScale + 0.001) {
-      if (byMouse) {
-        driver.tap(stress);
-        driver.tap(stress);
-      } else {
-        driver.pinch(driver.at(0.5, 0.5), 300, 60);
-      }
-      driver.settle();
-    }
+    while (driver.pictureScale() > homeScale + 0.001) zoom(stress, false);
   };
+  zoomIn(stress);
+  here("zoomed");
+  zoomIn(stress);
+  here("zoomedFurther");
+  zoom(stress, false);
+  here("zoomedOut");
+
+  // A click series zooms once at most, and a picture zoomed far or near the edge is dragged.
   for (int tap = 0; tap < 3; ++tap) driver.tap(stress);
   driver.settle();
   here("tripleTapped");
-  driver.tap(driver.at(0.02, 0.5));
+  driver.tap(besidePicture(driver));
   zoomHome();
   zoomIn(driver.at(0.9, 0.3));
   driver.drag(driver.at(0.5, 0.5), driver.at(0.5, 0.5) + Point{0, 30});
