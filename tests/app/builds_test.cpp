@@ -40,6 +40,13 @@ std::string pullingDown(Driver& driver, std::string_view firstRow) {
   return moved > 1 ? "bounces" : "stays";
 }
 
+/// An entry of the information menu.
+void openInformation(Driver& driver, const char* entry) {
+  driver.goToMainMenu();
+  driver.choose("infoIcon");
+  driver.choose(entry);
+}
+
 void openModelAfterHelp(Driver& driver) {
   driver.openModel();
   while (driver.chevron(Direction::next)) driver.turnPage();
@@ -82,9 +89,7 @@ const Difference differences[] = {
      "open https://example.org/quorvane/store", "rate org.example.quorvane"},
     {"Contact Us",
      [](Driver& driver) {
-       driver.goToMainMenu();
-       driver.choose("infoIcon");
-       driver.choose("Contact Us");
+       openInformation(driver, "Contact Us");
        return lastRequest(driver);
      },
      "open https://example.org/quorvane/contact", "open mailto:hello@example.org*"},
@@ -96,17 +101,13 @@ const Difference differences[] = {
      "hidden", "shown"},
     {"the related reading",
      [](Driver& driver) {
-       driver.goToMainMenu();
-       driver.choose("infoIcon");
-       driver.choose("Related Reading");
+       openInformation(driver, "Related Reading");
        return pullingDown(driver, "Costanza*");
      },
      "stays", "bounces"},
     {"the key limitations",
      [](Driver& driver) {
-       driver.goToMainMenu();
-       driver.choose("infoIcon");
-       driver.choose("Key Limitations");
+       openInformation(driver, "Key Limitations");
        return pullingDown(driver, "Highly aggregated");
      },
      "stays", "bounces"},
