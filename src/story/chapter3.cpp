@@ -32,7 +32,8 @@ Page walkPage(Page page) {
 Chapter chapter3() {
   // The hit-area factor of the back icon on the later pages.
   constexpr double wide = 2;
-  const PageRun baseline;
+  // Most pages read the baseline on its population curve; the last two sum up the whole run.
+  const PageRun baseline = {.plot = PlotKey::populationPlotGroup};
 
   return {.titleWill = clearForTitle(), .pages = {
       {.name = "scene1",
@@ -62,7 +63,7 @@ Chapter chapter3() {
                      0.55, 0.7}},
           // The picture keeps the year that it comes with: the end of the run, or the rewind of the
           // next page.
-          .run = PageRun{.onPicture = false},
+          .run = PageRun{.plot = PlotKey::populationPlotGroup, .onPicture = false},
           .labels = false,
           .did = {showEverything()}}),
       modelPage({
@@ -180,7 +181,7 @@ Chapter chapter3() {
           .name = "scene25",
           .texts = {{"That is the peak. From then on the population falls, but the trees go "
                      "faster, and stress never lets up.", 0.3, 0.75}},
-          .run = baseline,
+          .run = PageRun{},
           .will = {showDefaults(), showGraph(), resetFocus2(500)},
           .onPrevious = {hideGraph()},
           .backHitFactor = wide}),
@@ -189,7 +190,7 @@ Chapter chapter3() {
           .texts = {{"Nothing struck from outside. Growth itself brought on the collapse.",
                      0.2, 0.7},
                     {"Could the islanders have done anything about it?", 0.55, 0.7}},
-          .run = PageRun{.plot = std::nullopt},
+          .run = PageRun{},
           .labels = false,
           .will = {showDefaults(), showGraph(), resetFocus2(500)},
           .did = {showEverything(), toggleGraphVisibility(true)},

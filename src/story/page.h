@@ -41,8 +41,9 @@ struct PagePicture {
 struct PageRun {
   /// The inputs that differ from their defaults; none for the baseline.
   SliderValues changes;
-  /// None where the words are about the run as a whole, which either tab shows.
-  std::optional<PlotKey> plot = PlotKey::populationPlotGroup;
+  /// None where the words are about the run as a whole, which either tab shows: the tab chosen
+  /// last stays.
+  std::optional<PlotKey> plot;
   /// Whether the picture and the time box take its last year too. Where not, they stay at the year
   /// that the page before left them, which after a rewind is year 0.
   bool onPicture = true;

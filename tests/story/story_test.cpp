@@ -193,8 +193,9 @@ class PagesOfARun : public testing::TestWithParam<std::size_t> {
     for (const int page : pages) {
       goTo(driver, storyPage(discussion.chapter, "scene" + std::to_string(page)));
       SCOPED_TRACE(driver.scene());
-      // The words of the last page of chapter 3 are about the whole run, not one of its curves.
-      const bool keepsTab = driver.scene() == storyPage(3, "scene26");
+      // Chapter 3 reads the baseline curve by curve until its last two pages, which sum up the
+      // whole run, as the pages after a run in the later chapters do.
+      const bool keepsTab = discussion.chapter > 3 || page >= 25;
       const bool ofTrees = keepsTab ? treesChosen : driver.scene() == storyPage(3, "scene3");
       expectGraph(driver, ofTrees ? resourceCapacity : population, *run);
       expectLabels(driver);
