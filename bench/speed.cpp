@@ -50,6 +50,9 @@ void playToFirstFrame(benchmark::State& state) {
     driver.render();
 
     state.PauseTiming();
+    // A user's tap on pause comes after the quick series that the tap on play began: the pause
+    // icon, which that tap brought, ignores the rest of it.
+    driver.wait(500);
     driver.choose("pauseIcon");
     state.ResumeTiming();
   }
