@@ -68,8 +68,9 @@ try {
     if (frames.length < 250) throw new Error('the run was not played');
     const script = frames.map((frame) => frame.script);
     const intervals = frames.slice(1).map((frame, index) => frame.start - frames[index].start);
+    const pace = quick ? 'full speed' : `${slowdown}x slower`;
     console.log(
-      `playback, ${quick ? 'full speed' : `${slowdown}x slower`}, graph ${graphRaised ? 'raised' : 'lowered'}: ` +
+      `playback, ${pace}, graph ${graphRaised ? 'raised' : 'lowered'}: ` +
         `${frames.length} frames, script ms median ${percentile(script, 0.5)}, ` +
         `p95 ${percentile(script, 0.95)}, max ${percentile(script, 1)}; ` +
         `median ms between frames ${percentile(intervals, 0.5)}`,
