@@ -38,19 +38,22 @@ void openModelWithGraph(Driver& driver) {
 void playToFirstFrame(benchmark::State& state) {
   Driver driver({.size = fullHd});
   openModelWithGraph(driver);
+  driver.choose("resetIcon");
+  driver.render();
+  const Point play = driver.placeOf("playIcon");
   for (auto _ : state) {
-    state.PauseTiming();
-    driver.choose("resetIcon");
-    driver.render();
-    const Point play = driver.placeOf("playIcon");
-    state.ResumeTiming();
-
     driver.tap(play);
     driver.wait(stepDelay);
     driver.render();
 
+    // Each round ends as it began, so that a single one also tries what the next one needs. A
+    // user's tap on pause comes after the quick series that the tap on play began: the pause icon,
+    // which that tap brought, ignores the rest of it.
     state.PauseTiming();
+    driver.wait(500);
     driver.choose("pauseIcon");
+    driver.choose("resetIcon");
+    driver.render();
     state.ResumeTiming();
   }
 }

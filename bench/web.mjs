@@ -1,13 +1,15 @@
 // Measures the browser app on an emulated phone, in real time: what a first visit downloads, what a
 // frame of playback costs on a slow processor, and what an idle page asks for.
-// Run `scripts/web --build`, then `node bench/web.mjs`.
+// Run `scripts/web --build`, then `node bench/web.mjs`. With --quick it plays one run at full speed
+// and idles for a second: enough to see that it still runs through, too little to measure.
 
 import { gzipSync } from 'node:zlib';
 
 import { phone, seedProgress, startBrowser } from '../tests/web/support/browser.mjs';
 
-const slowdown = 4;
-const idleTime = 3000;
+const quick = process.argv.includes('--quick');
+const slowdown = quick ? 1 : 4;
+const idleTime = quick ? 1000 : 3000;
 
 /** Runs in the page before it loads. */
 function timeFrames() {
@@ -51,7 +53,7 @@ try {
   console.log(`first visit: ${bodies.length} files, ${(bytes / 1e6).toFixed(2)} MB after gzip`);
 
   const topRow = 0.08 * width;
-  for (const graphRaised of [false, true]) {
+  for (const graphRaised of quick ? [true] : [false, true]) {
     await page.reload();
     await page.waitForTimeout(4000); // The splash moves on to the menu by itself.
     await tap(width / 2, 0.45 * height);
@@ -66,8 +68,9 @@ try {
     if (frames.length < 250) throw new Error('the run was not played');
     const script = frames.map((frame) => frame.script);
     const intervals = frames.slice(1).map((frame, index) => frame.start - frames[index].start);
+    const pace = quick ? 'full speed' : `${slowdown}x slower`;
     console.log(
-      `playback, ${slowdown}x slower, graph ${graphRaised ? 'raised' : 'lowered'}: ` +
+      `playback, ${pace}, graph ${graphRaised ? 'raised' : 'lowered'}: ` +
         `${frames.length} frames, script ms median ${percentile(script, 0.5)}, ` +
         `p95 ${percentile(script, 0.95)}, max ${percentile(script, 1)}; ` +
         `median ms between frames ${percentile(intervals, 0.5)}`,

@@ -110,8 +110,6 @@ TEST(Menus, TheBackKeyIsSwallowedEverywhereAndExitsOnlyFromTheMainMenu) {
   EXPECT_THAT(driver.host().requests, ElementsAre("exit"));
 }
 
-/// The second tap of a double tap comes 200 ms after the first: after a menu's fade, well within
-/// the interval of a double tap.
 /// Taps that follow each other as quickly as a double tap's.
 void tapQuickly(Driver& driver, Point point, int taps = 2) {
   for (int tap = 0; tap < taps; ++tap) {
@@ -121,6 +119,8 @@ void tapQuickly(Driver& driver, Point point, int taps = 2) {
   driver.settle();
 }
 
+/// The second tap of a double tap comes 200 ms after the first: after a menu's fade, well within
+/// the interval of a double tap.
 void doubleTap(Driver& driver, Point point) {
   tapQuickly(driver, point);
 }
