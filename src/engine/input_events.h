@@ -30,6 +30,10 @@ struct TapEvent {
   Point position;
   /// Which tap of a quick series this is: 1 for a single tap, 2 for the second of a double tap.
   int count;
+
+  /// The second tap of a series, or the fourth and so on, so that two double taps in quick
+  /// succession count as two while the third of a triple tap counts as none.
+  bool endsDoubleTap() const { return count % 2 == 0; }
 };
 
 struct WheelEvent {

@@ -87,7 +87,7 @@ void OnTapManager::showUnlessDoubleClicked() {
 
 /// A slow double click outlasts the wait, and by then the panel may have risen under the pointer.
 bool OnTapManager::letsThrough(const TapEvent& tap) const {
-  return context_.isChromeBuild && tap.count == 2 && !infoShown_ && !leaving_;
+  return context_.isChromeBuild && tap.endsDoubleTap() && !infoShown_ && !leaving_;
 }
 
 void OnTapManager::hide() {

@@ -62,9 +62,9 @@ void VisualManager::fit() {
 }
 
 void VisualManager::handleTap(const OnTapInfo& info, const TapEvent& tap) {
-  // The taps that follow a double tap in the same series do nothing more.
+  // Only the first tap of a series is a single one.
   if (tap.count > 1) {
-    if (context_.isChromeBuild && tap.count == 2) zoomModule_.handleDoubleTapEvent(tap);
+    if (context_.isChromeBuild && tap.endsDoubleTap()) zoomModule_.handleDoubleTapEvent(tap);
     return;
   }
   if (!onTapInfoAllowed) return;

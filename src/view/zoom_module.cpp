@@ -90,7 +90,7 @@ void ZoomModule::handleZoomEvent(const TouchEvent& event) {
 }
 
 void ZoomModule::handleTapEvent(const TapEvent& tap) {
-  if (context_.isChromeBuild && tap.count == 2) handleDoubleTapEvent(tap);
+  if (context_.isChromeBuild && tap.endsDoubleTap()) handleDoubleTapEvent(tap);
   onTapManager_.hideIfShown();
 }
 

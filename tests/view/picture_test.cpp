@@ -390,6 +390,18 @@ TEST_F(PictureByMouse, AFirstDoubleClickCentresWhatWasClickedAlsoAboveTheGraph) 
   EXPECT_LT(distance(driver.placeOf(resourceCapacity), driver.at(0.5, 0.5)), 1e-6);
 }
 
+TEST_F(PictureByMouse, TwoDoubleClicksInQuickSuccessionZoomTwoSteps) {
+  const Point people = driver.placeOf(population);
+  for (const double pause : {100, 250, 100}) {
+    driver.tap(people);
+    driver.wait(pause);
+  }
+  driver.tap(people);
+  driver.settle();
+  EXPECT_EQ(driver.pictureScale(), 3);
+  EXPECT_FALSE(driver.app().modelView().onTapManager.infoShown());
+}
+
 TEST_F(PictureByMouse, AClickOpensThePanelUnlessTheScreenIsLeftFirst) {
   tapElement(birthMultiplier);
   driver.choose("Graphical Input (show graph)");
