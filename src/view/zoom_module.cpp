@@ -16,6 +16,8 @@ constexpr double panReach = 0.7;
 /// margin of its picture.
 constexpr double keptInView = 0.2;
 constexpr double unbounded = std::numeric_limits<double>::infinity();
+/// How far past a limit a landmark held there by the last pan may come out, by rounding.
+constexpr double atTheLimit = 1e-6;
 constexpr double firstZoomStep = 1.7;
 constexpr double secondZoomStep = 3;
 constexpr double zoomStepTime = 300;
@@ -100,8 +102,14 @@ void ZoomModule::handleDoubleTapEvent(const TapEvent& tap) {
   const double now = roundTo(theThing_->xScale(), 3);
   double scale = roundTo(refZoomValue_, 3);
   Point position = refPosition_;
-  if (now < secondZoomStep) {
-    scale = now < firstZoomStep ? firstZoomStep : secondZoomStep;
+  if (now < firstZoomStep) {
+    // The point clicked on the screen comes to its centre as if the picture stood there at a scale
+    // of 1. Scaled by the picture's own scale, which is far below 1 on a wide screen, a click
+    // beside the picture would throw it off the screen.
+    scale = firstZoomStep;
+    position = center + (center - tap.position) * firstZoomStep;
+  } else if (now < secondZoomStep) {
+    scale = secondZoomStep;
     position = center + (theThing_->position() - tap.position) * (scale / theThing_->xScale());
   }
   context_.engine.transitions.to(*theThing_, {.time = zoomStepTime,
@@ -131,20 +139,26 @@ void ZoomModule::pan(Point step) {
 }
 
 /// How far the thing, once moved across by `shiftX`, may go along one axis with some landmark that
-/// is in view along the other still showing a share of itself. Unbounded if none is in view.
+/// is in view along the other still showing a share of itself. Where none is in view along the
+/// other axis, as a double click beside the picture can leave it, a move along this one would bring
+/// none into view and could take away what still shows, so the thing holds still along it.
+/// Unbounded only if no landmark is shown.
 ZoomModule::Interval ZoomModule::inViewAlong(Axis axis, double shiftX) const {
   Interval found = {unbounded, -unbounded};
+  bool anyShown = false;
   for (const Node* landmark : landmarks_) {
     if (!landmark->isShown()) continue;
+    anyShown = true;
     const Box box = landmark->boundsOnScreen();
     const Interval across = showing(box.left + shiftX, box.right() + shiftX, content_.width);
     const Interval down = showing(box.top, box.bottom(), content_.height);
     const Interval& other = axis == Axis::x ? down : across;
-    if (other.least > 0 || other.most < 0) continue;
+    if (other.least > atTheLimit || other.most < -atTheLimit) continue;
     const Interval& along = axis == Axis::x ? across : down;
     found = {std::min(found.least, along.least), std::max(found.most, along.most)};
   }
-  return found.least <= found.most ? found : Interval{-unbounded, unbounded};
+  if (found.least <= found.most) return found;
+  return anyShown ? Interval{0, 0} : Interval{-unbounded, unbounded};
 }
 
 void ZoomModule::zoom(double ratio, Point about) {

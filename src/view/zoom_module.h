@@ -38,8 +38,9 @@ class ZoomModule {
   /// Whether the sensor's touches and taps do anything.
   void toggleSensor(bool on);
 
-  /// Zooms in, further in, and home again: one step for each double click. The first two bring what
-  /// was clicked to the centre, and each lowers the information panel.
+  /// Zooms in, further in, and home again: one step for each double click. The first brings the
+  /// point clicked towards the centre of the screen, the second what was clicked to it, and each
+  /// lowers the information panel. The steps are not held by the pan's limits.
   void handleDoubleTapEvent(const TapEvent& tap);
 
  private:

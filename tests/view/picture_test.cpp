@@ -337,13 +337,14 @@ TEST_F(PictureByMouse, AfterAnyDoubleClickThePanelIsDown) {
 
 TEST_F(PictureByMouse, APictureLeftBeyondItsBoundsFollowsTheMouseInwardsAndStopsOutwards) {
   const Point home = position();
-  const Point constant = driver.placeOf(fractionalBirthRate);
-  doubleClick(constant);
-  // What was clicked comes to the centre, further down than a pan may take the picture.
-  const Point zoomed = home + (home - constant) * (1.7 / 0.875);
+  const Point center = driver.at(0.5, 0.5);
+  const Point above = driver.placeOf(fractionalBirthRate) - Point{0, 20};
+  doubleClick(above);
+  // The point clicked comes towards the centre, further down than a pan may take the picture.
+  const Point zoomed = center + (center - above) * 1.7;
   const double lowest = home.y + 0.7 * 800 * (1.7 - 0.875) / 0.875;
   ASSERT_LT(distance(position(), zoomed), 1e-6);
-  ASSERT_GT(zoomed.y, lowest + 100);
+  ASSERT_GT(zoomed.y, lowest + 90);
   const auto dragDown = [this](Point from, double by) { driver.drag(from, from + Point{0, by}); };
 
   // Empty picture, as far above the birth rate as the picture stands beyond its bounds: pulled
@@ -384,12 +385,6 @@ TEST_F(PictureByMouse, ClicksThatFollowADoubleClickOpenNoPanel) {
   EXPECT_TRUE(driver.app().modelView().onTapManager.infoShown());
 }
 
-TEST_F(PictureByMouse, AFirstDoubleClickCentresWhatWasClickedAlsoAboveTheGraph) {
-  driver.choose("showGraphIcon");
-  doubleClick(driver.placeOf(resourceCapacity));
-  EXPECT_LT(distance(driver.placeOf(resourceCapacity), driver.at(0.5, 0.5)), 1e-6);
-}
-
 TEST_F(PictureByMouse, TwoDoubleClicksInQuickSuccessionZoomTwoSteps) {
   const Point people = driver.placeOf(population);
   for (const double pause : {100, 250, 100}) {
@@ -400,6 +395,95 @@ TEST_F(PictureByMouse, TwoDoubleClicksInQuickSuccessionZoomTwoSteps) {
   driver.settle();
   EXPECT_EQ(driver.pictureScale(), 3);
   EXPECT_FALSE(driver.app().modelView().onTapManager.infoShown());
+}
+
+/// From a narrow window to a wide monitor, on which the picture at home is far smaller than at a
+/// scale of 1.
+class PictureByMouseInAnyWindow : public Picture, public testing::WithParamInterface<Size> {
+ protected:
+  PictureByMouseInAnyWindow() : Picture({.size = GetParam(), .device = chromebookDevice}) {}
+
+  /// Whether some of the picture, its elements, arrows and titles, is on the screen, or, with a
+  /// point, there.
+  bool someOfThePictureShows(std::optional<Point> at = {}) {
+    const Group& picture = driver.app().modelView().visualManager.visualsGroup();
+    for (const Shape* shape : driver.shown<Shape>()) {
+      if (at && !shape->boundsOnScreen().contains(*at)) continue;
+      for (const Node* node = shape; node; node = node->parent()) {
+        if (node == &picture) return true;
+      }
+    }
+    return false;
+  }
+
+  /// How far the nearest element lies beyond the edges of the screen; 0 for one on it.
+  double howFarOff() {
+    double least = INFINITY;
+    for (const ElementOptions& element : diagramElements()) {
+      const auto& image = dynamic_cast<const PictureElement&>(part(element.visualKey)).image();
+      if (!image.isShown()) continue;
+      const Box box = image.boundsOnScreen();
+      const Size screen = driver.size();
+      least = std::min(least, std::hypot(std::max({0.0, box.left - screen.width, -box.right()}),
+                                         std::max({0.0, box.top - screen.height, -box.bottom()})));
+    }
+    return least;
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(At, PictureByMouseInAnyWindow,
+                         testing::Values(Size{360, 800}, laptop, Size{1920, 1080}),
+                         [](const auto& test) {
+                           return std::to_string(static_cast<int>(test.param.width)) + "x" +
+                                  std::to_string(static_cast<int>(test.param.height));
+                         });
+
+TEST_P(PictureByMouseInAnyWindow, NoDoubleClickBesideItNorDragLosesThePicture) {
+  const double home = driver.pictureScale();
+  const auto doubleClick = [this](Point place) {
+    driver.tap(place);
+    driver.wait(100);
+    driver.tap(place);
+    driver.settle();
+  };
+  // Long strokes each way, clear of the rows of controls. None may take the last of the picture
+  // off the screen, nor, where a double click has left only amber, take the picture further off.
+  const auto dragAbout = [this] {
+    const Point center = driver.at(0.5, 0.5);
+    for (const Point stroke : {Point{0, -0.3}, Point{0, 0.3}, Point{-0.3, 0}, Point{0.3, 0}}) {
+      const Point by = {stroke.x * driver.size().width, stroke.y * driver.size().height};
+      const bool showed = someOfThePictureShows();
+      const double wasOff = howFarOff();
+      for (int i = 0; i < 3; ++i) driver.drag(center - by, center + by);
+      EXPECT_TRUE(showed ? someOfThePictureShows() : howFarOff() <= wasOff + 1e-6)
+          << "after drags by " << by.x << ", " << by.y;
+    }
+  };
+
+  // Between the rows of controls, at each edge and corner, and on the amber beside the picture.
+  const std::pair<double, double> places[] = {{0.02, 0.2}, {0.5, 0.2},  {0.98, 0.2}, {0.02, 0.5},
+                                              {0.15, 0.5}, {0.85, 0.5}, {0.98, 0.5}, {0.02, 0.8},
+                                              {0.5, 0.8},  {0.98, 0.8}};
+  for (const auto& [x, y] : places) {
+    SCOPED_TRACE("at " + std::to_string(x) + ", " + std::to_string(y));
+    const Point place = driver.at(x, y);
+    // A step zoom is not held by the pan's limits: the second brings the amber clicked to the
+    // centre.
+    doubleClick(place);
+    EXPECT_TRUE(someOfThePictureShows()) << "after the first double click";
+    dragAbout();
+    doubleClick(place);
+    doubleClick(place);
+    ASSERT_NEAR(driver.pictureScale(), home, 1e-3);
+
+    doubleClick(place);
+    const bool onThePicture = someOfThePictureShows(place);
+    doubleClick(place);
+    EXPECT_TRUE(!onThePicture || someOfThePictureShows()) << "after the second double click";
+    dragAbout();
+    doubleClick(place);
+    ASSERT_NEAR(driver.pictureScale(), home, 1e-3);
+  }
 }
 
 TEST_F(PictureByMouse, AClickOpensThePanelUnlessTheScreenIsLeftFirst) {
