@@ -35,13 +35,14 @@ Rectangle& addBuffer(Node& node, double factor) {
   const Size drawn = {node.width() * node.xScale(), node.height() * node.yScale()};
   auto& buffer =
       node.parent()->add<Rectangle>(node.position(), drawn * (1.5 * factor), transparent);
-  buffer.setHitTestable(true);
-  buffer.onTouch([&buffer, owner = Ref<Node>(node)](const TouchEvent& event) {
-    if (!buffer.isVisible()) return false;
-    if (event.phase == TouchPhase::began && owner) event.handFocusTo(*owner.get());
+  // Where the pupil sees no button, the area takes nothing, and what lies beneath it hears.
+  const auto acts = [owner = Ref<Node>(node)] { return owner && owner->isShown(); };
+  buffer.onTouch([acts, owner = Ref<Node>(node)](const TouchEvent& event) {
+    if (!acts()) return false;
+    if (event.phase == TouchPhase::began) event.handFocusTo(*owner.get());
     return true;
   });
-  buffer.onTap([](const TapEvent&) { return true; });
+  buffer.onTap([acts](const TapEvent&) { return acts(); });
   node.toFront();
   return buffer;
 }

@@ -14,8 +14,8 @@ void click(Node& node);
 void onRelease(Node& node, std::function<void()> action);
 
 /// Lays an unseen rectangle of 1.5 × `factor` times the node's size beneath it, which passes
-/// touches to the node while it is visible itself, and swallows taps even while it is not. It
-/// neither moves nor hides with the node; `Button` sees to that.
+/// touches to the node and swallows taps while both are shown. It neither moves nor hides with the
+/// node; `Button` sees to that.
 Rectangle& addBuffer(Node& node, double factor = 2);
 
 }  // namespace quorvane::effects

@@ -35,9 +35,7 @@ void Group::collectHits(Point point, std::vector<Node*>& hits) {
   if (!showsItself() || (clip_ && !clip_->contains(point))) return;
   for (auto child = children_.rbegin(); child != children_.rend(); ++child) {
     Node& node = **child;
-    if (node.showsItself() || node.hitTestable_) {
-      node.collectHits(node.toParent().inverse().apply(point), hits);
-    }
+    if (node.showsItself()) node.collectHits(node.toParent().inverse().apply(point), hits);
   }
 }
 

@@ -15,6 +15,10 @@ constexpr double doubleTapTime = 300;
 /// In content units: closer than this, a control stands where it stood.
 constexpr double samePlace = 0.5;
 
+bool isGone(const Ref<Node>& node) {
+  return !node || !node->isShown();
+}
+
 /// Each node and then the groups above it, none of them twice.
 std::vector<Ref<Node>> pathFrom(const std::vector<Node*>& nodes) {
   std::vector<Ref<Node>> path;
@@ -53,8 +57,11 @@ void Input::touch(TouchPhase phase, int id, Point position) {
   for (auto& [otherId, other] : touches_) other.inGesture |= touch.dragged;
   if (phase != TouchPhase::moved) {
     finish(id, phase);
-  } else if (touch.focus) {
-    offer({touch.focus.get()}, eventFor(phase, id, touch));
+    return;
+  }
+  pressGestures();
+  if (const auto moved = touches_.find(id); moved != touches_.end() && moved->second.focus) {
+    offer({moved->second.focus.get()}, eventFor(phase, id, moved->second));
   }
 }
 
@@ -69,7 +76,6 @@ void Input::cancelTouches() {
 void Input::cancelStaleTouches() {
   std::vector<int> stale;
   for (const auto& [id, touch] : touches_) {
-    const auto isGone = [](const Ref<Node>& node) { return !node || !node->isShown(); };
     if (std::any_of(touch.holders.begin(), touch.holders.end(), isGone)) stale.push_back(id);
   }
   for (const int id : stale) finish(id, TouchPhase::cancelled);
@@ -81,7 +87,12 @@ void Input::begin(int id, Point position) {
 
   Touch& fresh = touches_[id] = {.start = position, .position = position};
   seeAt(fresh, position);
-  Node* handler = offer(stage_.hitsAt(position), eventFor(TouchPhase::began, id, fresh));
+  press(id, true);
+}
+
+void Input::press(int id, bool mayHoldBack) {
+  const Point start = touches_.at(id).start;
+  Node* handler = offer(stage_.hitsAt(start), eventFor(TouchPhase::began, id, touches_.at(id)));
   const auto found = touches_.find(id);
   if (!handler || found == touches_.end()) return;
   // The handler counts as a holder even if it has already passed the focus on.
@@ -90,13 +101,28 @@ void Input::begin(int id, Point position) {
   if (heir) found->second.focus = *heir;
 
   // The second tap of a double tap was meant for what lay under the first, and the first may have
-  // put something else there: the next screen's icon, or pause in the place of play.
+  // put something else there: the next screen's icon, or pause in the place of play. Whether the
+  // finger taps or drags is not known yet, so the press is taken back, and given again if it drags.
   Touch& touch = found->second;
-  if (Node* taker = touch.focus.get(); taker && hasAppeared(*taker, position)) {
+  if (Node* taker = touch.focus.get(); mayHoldBack && taker && hasAppeared(*taker, start)) {
     touch.focus = {};
     touch.holders.clear();
+    touch.heldBack = true;
     // The finger may still end a tap, which is offered as ever.
     offer({taker}, eventFor(TouchPhase::cancelled, id, touch));
+  }
+}
+
+void Input::pressGestures() {
+  std::vector<int> due;
+  for (auto& [id, touch] : touches_) {
+    if (touch.heldBack && touch.inGesture) due.push_back(id);
+  }
+  for (const int id : due) {
+    if (const auto found = touches_.find(id); found != touches_.end()) {
+      found->second.heldBack = false;
+      press(id, false);
+    }
   }
 }
 
@@ -110,8 +136,11 @@ void Input::finish(int id, TouchPhase phase) {
     // quick series keeps what lay under its first tap, so that no later tap of it presses what an
     // earlier one brought.
     const bool goesOn = lastTap_ && followsClosely(*lastTap_, touch.position);
-    lastTap_ = SeenTap{{touch.position, clock_.now()}, goesOn ? lastTap_->seen : touch.seen};
-    tap(touch.position);
+    const bool pressedAway = std::any_of(touch.holders.begin(), touch.holders.end(), isGone);
+    lastTap_ = SeenTap{{touch.position, clock_.now()},
+                       goesOn ? lastTap_->seen : touch.seen,
+                       pressedAway || (goesOn && lastTap_->spent)};
+    if (!lastTap_->spent) tap(touch.position);
   }
 }
 

@@ -13,8 +13,13 @@ namespace quorvane {
 
 /// An event is offered to the nodes under it, front to back, and from each up through its groups,
 /// until one handles it. A touch then stays with whichever handled its beginning, wherever the
-/// finger goes. A tap is offered afresh after the touch has ended. The second press of a double tap
-/// is not held by a node that the first tap brought under the finger.
+/// finger goes. A tap is offered afresh after the touch has ended.
+///
+/// Taps soon after each other and near each other form a quick series, which was meant for what
+/// lay under its first tap. A later press of the series is not held by a node that an earlier tap
+/// brought under the finger, unless it turns out to be no tap: a drag, or a finger of a pinch. And
+/// once a tap has pressed a control that its press took away, as play gives way to pause, neither
+/// that tap nor the rest of its series reaches what the control leaves uncovered.
 class Input {
  public:
   Input(Stage& stage, const Clock& clock) : stage_(stage), clock_(clock) {}
@@ -55,6 +60,9 @@ class Input {
     std::vector<Ref<Node>> holders;
     /// What was shown under its start, and the holders.
     std::vector<Sight> seen;
+    /// Not yet given to what lies under its start, since it may be a tap that a quick series meant
+    /// for something else.
+    bool heldBack = false;
   };
 
   struct Tap {
@@ -67,12 +75,18 @@ class Input {
     int count;
   };
 
-  /// The last tap, whether or not it was offered, and what was shown where it began.
+  /// The last tap, whether or not it was offered, and what was shown where its series began.
   struct SeenTap : Tap {
     std::vector<Sight> seen;
+    /// A tap of the series has pressed a control away.
+    bool spent;
   };
 
   void begin(int id, Point position);
+  /// Offers the beginning of a touch to what lies under its start.
+  void press(int id, bool mayHoldBack);
+  /// Gives the presses held back that have turned out to be no taps to what lies under them.
+  void pressGestures();
   void finish(int id, TouchPhase phase);
   void tap(Point position);
   /// Whether a tap there now would come soon after the earlier one, and near it.

@@ -53,10 +53,6 @@ class Node {
   /// Visible and above alpha 0, both itself and through every group above it.
   bool isShown() const;
 
-  /// Lets the node take input while it is itself hidden.
-  void setHitTestable(bool hitTestable) { hitTestable_ = hitTestable; }
-  bool isHitTestable() const { return hitTestable_; }
-
   /// The box that the node covers before it is placed, turned and scaled.
   virtual Box localBounds() const = 0;
   double width() const { return localBounds().width; }
@@ -163,7 +159,6 @@ class Node {
   std::array<Slot, 6> slots_ = {{{0}, {0}, {1}, {1}, {0}, {1}}};
   Point pivot_;
   bool visible_ = true;
-  bool hitTestable_ = false;
   std::tuple<Listeners<TouchEvent>, Listeners<TapEvent>, Listeners<WheelEvent>> listeners_;
   std::shared_ptr<void> life_ = std::make_shared<char>();
 };

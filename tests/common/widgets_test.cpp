@@ -62,18 +62,29 @@ TEST_F(ButtonTest, HiddenWhilePressedItSpringsBackAndDoesNotAct) {
   EXPECT_EQ(releases, 0);
 }
 
-TEST_F(ButtonTest, AHiddenHitAreaPassesTouchesOnButStillSwallowsTaps) {
+TEST_F(ButtonTest, ItsHitAreaTakesTouchesAndTapsOnlyWhileTheButtonIsSeen) {
   int touches = 0;
   int taps = 0;
   auto& beneath = driver.engine().stage.add<Rectangle>(on, driver.size(), white);
   beneath.onTouch([&](const TouchEvent&) { return ++touches > 0; });
   beneath.onTap([&](const TapEvent&) { return ++taps > 0; });
   beneath.toBack();
+  const auto tapBeside = [&] {
+    driver.tap(beside);
+    driver.wait(400);
+  };
 
+  tapBeside();
+  EXPECT_EQ(releases, 1);
+  EXPECT_EQ(touches + taps, 0);
   button.setVisible(false);
-  driver.tap(beside);
-  EXPECT_EQ(touches, 2);
-  EXPECT_EQ(taps + releases, 0);
+  tapBeside();
+  button.setVisible(true);
+  face.setAlpha(0);
+  tapBeside();
+  EXPECT_EQ(touches, 4);
+  EXPECT_EQ(taps, 2);
+  EXPECT_EQ(releases, 1);
 }
 
 }  // namespace

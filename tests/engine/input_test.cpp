@@ -53,7 +53,7 @@ TEST_F(InputTest, GoesFrontToBackAndUpwardsUntilHandled) {
   EXPECT_THAT(taken(), ElementsAre("first began", "second began", "third began", "fourth began"));
 }
 
-TEST_F(InputTest, HiddenNodesTakeNothingUnlessHitTestableInAShownGroup) {
+TEST_F(InputTest, HiddenOrClippedNodesTakeNothing) {
   Group& group = stage.add();
   Rectangle& square = addSquare(group);
   listen(square, "square");
@@ -67,7 +67,7 @@ TEST_F(InputTest, HiddenNodesTakeNothingUnlessHitTestableInAShownGroup) {
   square.setAlpha(1);
   square.setVisible(false);
   EXPECT_FALSE(takesInput());
-  square.setHitTestable(true);
+  square.setVisible(true);
   EXPECT_TRUE(takesInput());
   group.setAlpha(0);
   EXPECT_FALSE(takesInput());
@@ -109,6 +109,72 @@ TEST_F(InputTest, CountsTapsButNotDragsOrDistantOrLateSeconds) {
   driver.tap(middle);
   driver.tap(corner);
   EXPECT_THAT(counts, ElementsAre(1, 2, 3, 1, 1));
+}
+
+/// A screen whose first tap brings a control under the finger, as a menu entry brings the next
+/// screen's icon, and the control, which goes as soon as it is pressed.
+class QuickSeriesTest : public InputTest {
+ protected:
+  QuickSeriesTest() {
+    listen(screen, "screen");
+    screen.onTap([this](const TapEvent& tap) {
+      log.push_back("screen tap " + std::to_string(tap.count));
+      control.setVisible(true);
+      return true;
+    });
+    listen(control, "control");
+    control.onTap([this](const TapEvent&) {
+      log.push_back("control tap");
+      return true;
+    });
+    control.setVisible(false);
+  }
+
+  Rectangle& screen = stage.add<Rectangle>(middle, driver.size(), white);
+  Rectangle& control = addSquare(stage);
+};
+
+TEST_F(QuickSeriesTest, ATapSoonAfterIsForTheScreenButADragOrPinchIsForTheControl) {
+  driver.tap(middle);
+  driver.wait(200);
+  driver.tap(middle);
+  EXPECT_THAT(taken(), ElementsAre("screen began", "screen ended", "screen tap 1", "control began",
+                                   "control cancelled", "control tap"));
+
+  driver.wait(200);
+  driver.drag(middle, middle + Point{0, 40});
+  const std::vector<std::string> dragged = taken();
+  EXPECT_THAT(dragged, testing::Contains("control moved"));
+  EXPECT_EQ(dragged.back(), "control ended");
+
+  driver.engine().input.setMultiTouch(true);
+  control.setVisible(false);
+  driver.wait(400);
+  driver.tap(middle);
+  driver.wait(200);
+  driver.press(middle - Point{10, 0}, 1);
+  driver.press(middle + Point{10, 0}, 2);
+  driver.move(middle - Point{50, 0}, 1);
+  driver.move(middle + Point{50, 0}, 2);
+  EXPECT_THAT(taken(),
+              ElementsAre("screen began", "screen ended", "screen tap 1", "control began",
+                          "control cancelled", "control began", "control cancelled",
+                          "control began", "control began", "control moved", "control moved"));
+}
+
+TEST_F(QuickSeriesTest, ATapThatPressesItsControlAwayReachesNothingBeneathNorDoesItsSeries) {
+  control.onTouch([this](const TouchEvent& event) {
+    if (event.phase == TouchPhase::ended) control.setVisible(false);
+    return true;
+  });
+  control.setVisible(true);
+  for (const double pause : {200, 400}) {
+    driver.tap(middle);
+    driver.wait(pause);
+  }
+  driver.tap(middle);
+  EXPECT_THAT(taken(), ElementsAre("control began", "control ended", "screen began", "screen ended",
+                                   "screen began", "screen ended", "screen tap 1"));
 }
 
 TEST_F(InputTest, AListenerMayRemoveItsOwnNodeAndTheNodesBeneath) {

@@ -140,6 +140,40 @@ TEST(Menus, QuickTapsOnABackIconLeaveTheAppOnTheMainMenu) {
   EXPECT_THAT(driver.host().requests, ElementsAre("exit"));
 }
 
+TEST(Menus, ASwipeOrAPinchSoonAfterATapIsNoTap) {
+  // The list, swiped from where its entry was tapped, against one left alone.
+  for (const auto& [entry, firstText] :
+       {std::pair{"Related Reading", "Costanza*"}, {"Key Limitations", "Highly aggregated"}}) {
+    Driver still;
+    still.goToMainMenu();
+    still.choose("infoIcon");
+    still.choose(entry);
+    Driver driver;
+    driver.goToMainMenu();
+    driver.choose("infoIcon");
+    const Point spot = driver.placeOf(entry);
+    driver.tap(spot);
+    driver.wait(200);
+    driver.drag(spot, spot - Point{0, 150});
+    driver.settle();
+    const Shape* first = driver.find(firstText);
+    EXPECT_TRUE(!first ||
+                first->boundsOnScreen().top < still.get(firstText).boundsOnScreen().top - 50)
+        << entry;
+  }
+
+  Driver reference;
+  reference.openModel();
+  Driver driver;
+  driver.goToMainMenu();
+  const Point spot = driver.placeOf("the Model");
+  driver.tap(spot);
+  driver.wait(200);
+  driver.pinch(spot, 50, 150);
+  driver.settle();
+  EXPECT_GT(driver.pictureScale(), 1.5 * reference.pictureScale());
+}
+
 TEST(Pages, TurnOnEachQuickTapOfTheirChevrons) {
   Driver driver({.record = R"({"quoteShown": true, "termsAgreed": true})"});
   driver.openModel();

@@ -181,7 +181,7 @@ void describeControls(const Group& group, const Box& screen, const ScreenPart& p
   for (const auto& child : group.children()) {
     const Node& node = *child;
     const bool showsItself = node.isVisible() && node.alpha() > 0;
-    if (!showsItself && !node.isHitTestable()) continue;
+    if (!showsItself) continue;
     const Box box = node.boundsOnScreen();
     if (node.takesInput() && box.overlaps(screen) && (!part || part(node))) {
       lines.push_back("press " + controlName(node) + ' ' + place(box));

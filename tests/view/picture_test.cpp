@@ -385,6 +385,15 @@ TEST_F(PictureByMouse, ClicksThatFollowADoubleClickOpenNoPanel) {
   EXPECT_TRUE(driver.app().modelView().onTapManager.infoShown());
 }
 
+TEST_F(PictureByMouse, TheHiddenIconOfALoweredGraphLeavesItsPlaceToThePicture) {
+  driver.choose("showGraphIcon");
+  const Point icon = driver.placeOf("showHideIcon");
+  driver.choose("showHideIcon");
+  ASSERT_FALSE(driver.sees("showHideIcon"));
+  doubleClick(icon);
+  EXPECT_EQ(driver.pictureScale(), 1.7);
+}
+
 TEST_F(PictureByMouse, TwoDoubleClicksInQuickSuccessionZoomTwoSteps) {
   const Point people = driver.placeOf(population);
   for (const double pause : {100, 250, 100}) {
