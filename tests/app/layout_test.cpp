@@ -19,17 +19,22 @@ bool encloses(const Box& outer, const Box& inner) {
   return outer.contains({inner.left, inner.top}) && outer.contains({inner.right(), inner.bottom()});
 }
 
-/// The texts and pictures of the screen or overlay in front, which lie in the same child of the
-/// stage as all scenes do. Rows of lists are left out, as they are meant to be cut off.
-std::vector<Item> frontItems(Driver& driver) {
-  const auto isWithin = [](const Node* node, const auto& test) {
-    while (node && !test(*node)) node = node->parent();
-    return node != nullptr;
-  };
+bool isWithin(const Node* node, const auto& test) {
+  while (node && !test(*node)) node = node->parent();
+  return node != nullptr;
+}
+
+/// The screen or overlay in front, which lies in the same child of the stage as all scenes do.
+const Node* frontScreen(Driver& driver) {
   const Stage& stage = driver.engine().stage;
   const auto& sceneLayer = dynamic_cast<const Group&>(*stage.children().at(2));
-  const Node* front = sceneLayer.children().back().get();
+  return sceneLayer.children().back().get();
+}
 
+/// The texts and pictures of the screen or overlay in front. Rows of lists are left out, as they
+/// are meant to be cut off.
+std::vector<Item> frontItems(Driver& driver) {
+  const Node* front = frontScreen(driver);
   std::vector<Item> items;
   for (const Shape* shape : driver.shown<Shape>()) {
     if (!isWithin(shape, [&](const Node& node) { return &node == front; }) ||
@@ -58,10 +63,14 @@ void checkLayout(Driver& driver) {
   if (const Shape* tab = driver.sees("Years") ? driver.find("Tree Capacity") : nullptr) {
     if (size != laptop) room.height = tab->parent()->boundsOnScreen().top;
   }
+  // The front screen's own panel; the slider panel, which lies over any screen, holds none of
+  // the screen's texts.
+  const Node* front = frontScreen(driver);
   const Rectangle* panel = nullptr;
   for (const Rectangle* rectangle : driver.shown<Rectangle>()) {
     if (driver.sees("tickIcon") && rectangle->fill() == white &&
-        rectangle->width() >= 0.8 * size.width) {
+        rectangle->width() >= 0.8 * size.width &&
+        isWithin(rectangle, [&](const Node& node) { return &node == front; })) {
       panel = rectangle;
     }
   }

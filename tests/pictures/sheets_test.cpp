@@ -3,14 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iomanip>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "engine/geometry.h"
+#include "sim/pop_dyn.h"
 
 namespace quorvane {
 namespace {
@@ -232,6 +238,262 @@ TEST(Plots, ShowEachMultiplierInItsColourAndDirection) {
       ASSERT_NE(peak, plot.pixels.end());
       EXPECT_EQ((peak - plot.pixels.begin()) % plot.width > plot.width / 2, rises);
     }
+  }
+}
+
+/// What a pupil reads off a multiplier's plot: its axes, its ticks and its curve, in the pixels of
+/// one size class.
+class PlotPicture {
+ public:
+  struct Kind {
+    std::string stem;
+    VariableKey variable;
+    std::uint32_t colour;
+    /// The multiplier axis runs from 0 to `top`, with a tick every `step`.
+    double top;
+    double step;
+  };
+
+  // Where the axes cross and how far they reach, in pixels of class 1600. Stress runs from 0 to
+  // 2.25 across, past both ends of the tables, with a tick every 0.5.
+  static constexpr double left = 190;
+  static constexpr double bottom = 460;
+  static constexpr double width = 670;
+  static constexpr double height = 420;
+  static constexpr double maxStress = 2.25;
+  static constexpr double stressStep = 0.5;
+  static constexpr double curveWidth = 13;
+  static constexpr std::uint32_t ink = 0xff263238;
+
+  PlotPicture(const Kind& kind, int sizeClass)
+      : kind_(kind),
+        scale_(sizeClass / 1600.0),
+        name_(kind.stem + std::to_string(sizeClass)),
+        picture_(readPicture(name_ + ".png")) {
+    const ModelClass model = popDyn();
+    const auto& table =
+        dynamic_cast<const TableFnClass&>(*model.getVarsTable().at(toText(kind.variable)));
+    outputs_ = table.getOutputArray();
+    minInput_ = table.getTableMinInput();
+    maxInput_ = table.getTableMaxInput();
+  }
+
+  const std::string& name() const { return name_; }
+  const Kind& kind() const { return kind_; }
+  Picture& picture() { return picture_; }
+  double scale() const { return scale_; }
+  /// The curve's width in this picture's pixels.
+  double lineWidth() const { return curveWidth * scale_; }
+
+  /// Where the value lies on the picture, in pixels, as the ticks mark it.
+  Point at(double stress, double value) const {
+    return {scale_ * (left + width * stress / maxStress),
+            scale_ * (bottom - height * value / kind_.top)};
+  }
+  double stressAt(double x) const { return (x / scale_ - left) / width * maxStress; }
+  double valueAt(double y) const { return (bottom - y / scale_) / height * kind_.top; }
+
+  /// As a run reads the table: straight from slot to slot, and level beyond its ends.
+  double tableValue(double stress) const {
+    const double slot = (stress - minInput_) * TableFnClass::lastSlot / (maxInput_ - minInput_);
+    if (slot <= 0) return outputs_.front();
+    if (slot >= TableFnClass::lastSlot) return outputs_.back();
+    const auto below = static_cast<std::size_t>(slot);
+    return std::lerp(outputs_[below], outputs_[below + 1], slot - static_cast<double>(below));
+  }
+
+  /// The table's points, and the ends of the stress axis, in pixels.
+  std::vector<Point> tablePath() const {
+    std::vector<Point> path{at(0, tableValue(0))};
+    for (int slot = 0; slot <= TableFnClass::lastSlot; ++slot) {
+      const double stress =
+          std::lerp(minInput_, maxInput_, static_cast<double>(slot) / TableFnClass::lastSlot);
+      path.push_back(at(stress, tableValue(stress)));
+    }
+    path.push_back(at(maxStress, tableValue(maxStress)));
+    return path;
+  }
+
+  /// The pixel in which the point lies, or 0 outside the picture.
+  std::uint32_t pixel(Point point) {
+    const int x = static_cast<int>(std::floor(point.x));
+    const int y = static_cast<int>(std::floor(point.y));
+    if (x < 0 || y < 0 || x >= picture_.width || y >= picture_.height) return 0;
+    return picture_.at(x, y);
+  }
+
+  /// Whether the pixel is of the curve's colour, or so nearly that only a rim of it is blended.
+  bool isCurve(std::uint32_t pixel) const { return near(pixel, kind_.colour); }
+
+  static bool near(std::uint32_t pixel, std::uint32_t colour) {
+    for (const int shift : {0, 8, 16, 24}) {
+      if (std::abs(static_cast<int>(pixel >> shift & 0xff) -
+                   static_cast<int>(colour >> shift & 0xff)) > 32) {
+        return false;
+      }
+    }
+    return true;
+  }
+
+  /// What a pupil reads at the point: "multiplier 0.4 at stress 1.25 (pixel 300,120)".
+  std::string describe(Point point) const {
+    return "multiplier " + number(valueAt(point.y)) + " at stress " + number(stressAt(point.x)) +
+           ' ' + pixelName(point);
+  }
+
+  static std::string number(double value) {
+    std::ostringstream text;
+    text << std::setprecision(3) << value;
+    return text.str();
+  }
+
+  static std::string pixelName(Point point) {
+    return "(pixel " + std::to_string(static_cast<int>(point.x)) + ',' +
+           std::to_string(static_cast<int>(point.y)) + ')';
+  }
+
+ private:
+  Kind kind_;
+  double scale_;
+  std::string name_;
+  Picture picture_;
+  /// The model's table for the multiplier.
+  TableFnClass::OutputArray outputs_{};
+  double minInput_ = 0;
+  double maxInput_ = 0;
+};
+
+std::string hex(std::uint32_t pixel) {
+  std::ostringstream text;
+  text << '#' << std::hex << std::setfill('0') << std::setw(6) << (pixel & 0xffffff);
+  return text.str();
+}
+
+double distanceToPath(Point point, const std::vector<Point>& path) {
+  double nearest = std::numeric_limits<double>::infinity();
+  for (std::size_t i = 1; i < path.size(); ++i) {
+    const Point from = path[i - 1];
+    const Point along = path[i] - from;
+    const double length2 = along.x * along.x + along.y * along.y;
+    const double t = std::clamp(
+        ((point.x - from.x) * along.x + (point.y - from.y) * along.y) / length2, 0.0, 1.0);
+    const Point foot = from + along * t;
+    nearest = std::min(nearest, distance(point, foot));
+  }
+  return nearest;
+}
+
+void PrintTo(const PlotPicture::Kind& kind, std::ostream* out) {
+  *out << kind.stem;
+}
+
+using enum VariableKey;
+
+// Each in the colour of the flow that it acts on.
+const PlotPicture::Kind plotKinds[] = {
+    {"birthMultiplierPlot", birthMultiplier, 0xff00b0ff, 1, 0.2},
+    {"MortalityMultiplierPlot", deathMultiplier, 0xff01579b, 5, 1},
+    {"DegradationMultiplierPlot", degradationMultiplier, 0xffb71c1c, 1, 0.2},
+};
+
+class EveryPlot : public testing::TestWithParam<std::tuple<PlotPicture::Kind, int>> {
+ protected:
+  PlotPicture plot_{std::get<0>(GetParam()), std::get<1>(GetParam())};
+};
+
+INSTANTIATE_TEST_SUITE_P(Plots, EveryPlot,
+                         testing::Combine(testing::ValuesIn(plotKinds),
+                                          testing::ValuesIn(sizeClasses)),
+                         [](const auto& test) {
+                           return std::get<0>(test.param).stem +
+                                  std::to_string(std::get<1>(test.param));
+                         });
+
+// A pupil reads the curve against the ticks, so those must stand at their values.
+TEST_P(EveryPlot, MarksEveryTickAtItsValue) {
+  // Beyond the curve's stroke, where that runs along an axis, and within the tick.
+  const double reach = 10.5 * plot_.scale();
+  for (double stress = 0; stress <= PlotPicture::maxStress; stress += PlotPicture::stressStep) {
+    const Point tick = plot_.at(stress, 0) + Point{0, reach};
+    EXPECT_TRUE(PlotPicture::near(plot_.pixel(tick), PlotPicture::ink))
+        << plot_.name() << ": no tick under stress " << stress << ' '
+        << PlotPicture::pixelName(tick);
+  }
+  const double top = plot_.kind().top;
+  for (double value = 0; value <= top + 1e-9; value += plot_.kind().step) {
+    const Point tick = plot_.at(0, value) - Point{reach, 0};
+    EXPECT_TRUE(PlotPicture::near(plot_.pixel(tick), PlotPicture::ink))
+        << plot_.name() << ": no tick beside multiplier " << value << ' '
+        << PlotPicture::pixelName(tick);
+  }
+}
+
+// At every table point and halfway between them, the middle of the stroke lies where the model
+// would read the table.
+TEST_P(EveryPlot, DrawsItsCurveThroughTheTable) {
+  // Within the stroke, whatever its slope.
+  const double inset = plot_.lineWidth() / 2 - 1.5;
+  int missed = 0;
+  for (int step = 1; step * 0.05 < PlotPicture::maxStress; ++step) {
+    const double stress = step * 0.05;
+    const double value = plot_.tableValue(stress);
+    const Point middle = plot_.at(stress, value);
+    for (const Point point : {middle - Point{0, inset}, middle, middle + Point{0, inset}}) {
+      const std::uint32_t found = plot_.pixel(point);
+      if (plot_.isCurve(found)) continue;
+      if (++missed <= 5) {
+        ADD_FAILURE() << plot_.name() << ": at stress " << PlotPicture::number(stress)
+                      << " the table says " << PlotPicture::number(value)
+                      << ", but the curve does not pass there: " << hex(found) << " at "
+                      << plot_.describe(point);
+      }
+      break;
+    }
+  }
+  if (missed > 5) ADD_FAILURE() << plot_.name() << ": and " << missed - 5 << " more points";
+}
+
+TEST_P(EveryPlot, DrawsNoCurveAwayFromTheTable) {
+  const std::vector<Point> path = plot_.tablePath();
+  // A sharp bend's mitred corner reaches a little beyond the stroke's edge.
+  const double allowed = plot_.lineWidth() * 0.7 + 1;
+  Picture& picture = plot_.picture();
+  int strays = 0;
+  double farthest = 0;
+  Point worst;
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) {
+      if (!plot_.isCurve(picture.at(x, y))) continue;
+      const Point centre = {x + 0.5, y + 0.5};
+      const double distance = distanceToPath(centre, path);
+      if (distance <= allowed) continue;
+      ++strays;
+      if (distance > farthest) {
+        farthest = distance;
+        worst = centre;
+      }
+    }
+  }
+  EXPECT_EQ(strays, 0) << plot_.name() << ": the curve shows " << plot_.describe(worst)
+                       << ", where the table says "
+                       << PlotPicture::number(plot_.tableValue(plot_.stressAt(worst.x))) << "; "
+                       << strays << " pixels of the curve lie away from the table";
+}
+
+// Where the curve lies level, the stroke that crosses it is as wide as a pupil is to see it.
+TEST_P(EveryPlot, DrawsItsCurveAtItsWidth) {
+  for (const double stress : {0.5, 2.2}) {
+    const Point middle = plot_.at(stress, plot_.tableValue(stress));
+    const auto runTo = [&](double direction) {
+      int run = 0;
+      while (plot_.isCurve(plot_.pixel(middle + Point{0, direction * (run + 1)}))) ++run;
+      return run;
+    };
+    // The pixels that the stroke's rims only partly cover are not counted.
+    const int across = plot_.isCurve(plot_.pixel(middle)) ? 1 + runTo(-1) + runTo(1) : 0;
+    EXPECT_TRUE(across >= plot_.lineWidth() - 2 && across <= plot_.lineWidth() + 1)
+        << plot_.name() << ": the curve is " << across << " pixels thick at "
+        << plot_.describe(middle) << ", not " << plot_.lineWidth();
   }
 }
 

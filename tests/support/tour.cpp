@@ -109,6 +109,13 @@ void tourModelScreen(Driver& driver, const TourStop& stop) {
   while (driver.chevron(Direction::next)) driver.turnPage();
   driver.choose("Got it!");
   here();
+  // The controls blink out while the screen is saved, on a build that has the camera.
+  if (driver.sees("cameraIcon")) {
+    driver.tap("cameraIcon");
+    driver.wait(50);
+    here("screenshot-partway");
+    driver.settle();
+  }
 
   driver.playToSummary();
   here("baseline");
@@ -321,7 +328,10 @@ void tourStory(Driver& driver, const TourStop& stop) {
       driver.waitUntil([&] { return currentPage(driver) && !driver.engine().scenes.isChanging(); });
     } else if (const auto* question = page ? std::get_if<SliderQuestion>(&page->kind) : nullptr) {
       const SliderValues& asked = askedBy(driver.scene());
-      driver.answer({{VariableKey::population, 2500}});
+      driver.choose("slidersIcon");
+      stopHere(driver, stop, "sliders");
+      driver.setSlider(VariableKey::population, 2500);
+      driver.choose("tickIcon");
       awaitWords(driver, question->valueWrong.texts);
       here();
       driver.answer(asked);
@@ -382,6 +392,7 @@ void tourSecondVisits(Driver& driver, const TourStop& stop) {
   driver.settle();
   stopHere(driver, stop, "again");
   driver.choose("Go to the Model");
+  stopHere(driver, stop, "againFromAPuzzle");
   driver.choose("backIcon");
   stopHere(driver, stop, "againFromTheModel");
   // A chapter opened from the contents moves on by itself.

@@ -14,17 +14,19 @@ namespace quorvane {
 using TourStop = std::function<void(const std::string& name)>;
 
 /// From a new user's first start to the main menu: the opening, the information screens, and the
-/// model screen with its help, panels and summaries.
+/// model screen with its help, panels, screenshot and summaries.
 void tourShell(Driver& driver, const TourStop& stop);
 
 /// From chapter 1 to the end card and out to the main menu, answering each slider question wrongly
-/// in both ways before answering it rightly. Throws if a page's words do not appear.
+/// in both ways, from its open panel, before answering it rightly. Throws if a page's words do not
+/// appear.
 void tourStory(Driver& driver, const TourStop& stop);
 
 /// Answers every puzzle rightly, and ends on the puzzle menu.
 void tourPuzzles(Driver& driver, const TourStop& stop);
 
-/// After the other tours: a solved puzzle reopened, and the app started again.
+/// After the other tours: a solved puzzle reopened, the model screen that it leads to, and the app
+/// started again.
 void tourSecondVisits(Driver& driver, const TourStop& stop);
 
 /// What a slider question asks for in its words. Throws for a scene that asks nothing.
