@@ -9,6 +9,7 @@
 
 #include "engine/image.h"
 #include "engine/text.h"
+#include "support/tour.h"
 #include "view/diagram.h"
 
 namespace quorvane {
@@ -271,6 +272,30 @@ ScreenLines describeScreen(Driver& driver, const ScreenPart& part) {
   lines.insert(lines.end(), shapes.begin(), shapes.end());
   describeControls(driver.engine().stage, screen, part, lines);
   return lines;
+}
+
+std::filesystem::path recordFolder(const RecordedBuild& build) {
+  return std::filesystem::path(QUORVANE_RECORD_DIR) / build.name;
+}
+
+TourRecord recordTour(const RecordedBuild& build) {
+  TourRecord record;
+  Driver driver({phone, build.device, newUser});
+  const TourStop take = [&](const std::string& name) {
+    const std::string stop = name.substr(name.find('.') + 1);
+    if (!record.whole.emplace(stop, describeScreen(driver)).second) {
+      throw std::logic_error("the tour stops twice at " + stop);
+    }
+    // The model view carries over from page to page, forwards and backwards.
+    record.comparable[stop] = stop.starts_with("storyScenes.")
+                                  ? describeScreen(driver, pageAndTitles(driver))
+                                  : record.whole[stop];
+  };
+  tourShell(driver, take);
+  tourStory(driver, take);
+  tourPuzzles(driver, take);
+  tourSecondVisits(driver, take);
+  return record;
 }
 
 ScreenRecord readRecord(const std::filesystem::path& folder) {

@@ -33,6 +33,28 @@ ScreenPart pageAndTitles(Driver& driver);
 /// The screens of one tour, by the name of their stop.
 using ScreenRecord = std::map<std::string, ScreenLines>;
 
+/// A build whose tour the record holds, in a folder of that name.
+struct RecordedBuild {
+  const char* name;
+  DeviceInfo device;
+};
+
+inline constexpr RecordedBuild recordedBuilds[] = {{"android", androidDevice},
+                                                   {"chromebook", chromebookDevice}};
+
+/// Where the record of a build is kept in the source tree.
+std::filesystem::path recordFolder(const RecordedBuild& build);
+
+/// What a tour of the whole app saw on one build.
+struct TourRecord {
+  ScreenRecord whole;
+  /// As far as a second visit must show what the first did: a story page without the model view
+  /// that it carries over.
+  ScreenRecord comparable;
+};
+
+TourRecord recordTour(const RecordedBuild& build);
+
 ScreenRecord readRecord(const std::filesystem::path& folder);
 /// Replaces whatever the folder held.
 void writeRecord(const std::filesystem::path& folder, const ScreenRecord& record);
