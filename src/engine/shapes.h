@@ -45,6 +45,7 @@ class Rectangle final : public Shape {
       : Shape(parent, position, size, fill), cornerRadius_(cornerRadius) {}
 
   using Shape::setSize;
+  double cornerRadius() const { return cornerRadius_; }
 
  private:
   void drawShape(Canvas& canvas, const Paint& paint) const override;

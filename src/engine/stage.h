@@ -18,6 +18,7 @@ class Stage final : public Group {
 
   /// The colour behind everything. It also fills what a turned or fitted stage leaves bare.
   void setBackground(Color color) { change(background_, color); }
+  Color background() const { return background_; }
 
   /// `toSurface` takes content units to the canvas's pixels.
   void paint(Canvas& canvas, const Matrix& toSurface = {}) const;

@@ -5,14 +5,22 @@
 #include <fstream>
 #include <iomanip>
 #include <numbers>
+#include <optional>
+#include <set>
 #include <sstream>
+#include <tuple>
 
 #include "engine/image.h"
+#include "engine/scroll_list.h"
+#include "engine/slider.h"
 #include "engine/text.h"
+#include "support/tour.h"
 #include "view/diagram.h"
 
 namespace quorvane {
 namespace {
+
+// ---- Words for places, sizes and paint
 
 std::string whole(double value) {
   return std::to_string(std::lround(value));
@@ -78,119 +86,492 @@ std::string turned(const Placing& placing) {
          (placing.mirrored ? " mirrored" : "");
 }
 
-std::string nameOf(const Node& node);
-
-std::string nameWithin(const Group& group) {
-  for (const auto& child : group.children()) {
-    if (std::string name = nameOf(*child); !name.empty()) return name;
-  }
-  return "";
+bool isUpright(const Placing& placing) {
+  return std::lround(placing.turn) % 90 == 0;
 }
 
-/// The words or the picture by which a pupil knows the node; empty for a plain shape.
-std::string nameOf(const Node& node) {
-  if (const auto* image = dynamic_cast<const Image*>(&node)) return image->frame().name;
-  if (const auto* text = dynamic_cast<const Text*>(&node)) {
-    const std::string& words = text->text();
-    return inQuotes(words.size() > 40 ? words.substr(0, 37) + "..." : words);
-  }
-  if (const auto* group = dynamic_cast<const Group*>(&node)) return nameWithin(*group);
-  return "";
-}
-
-/// An unseen area that enlarges a button lies just beneath it.
-std::string controlName(const Node& node) {
-  if (std::string name = nameOf(node); !name.empty()) return name;
-  const Group* parent = node.parent();
-  if (!parent) return "area";
-  const auto& siblings = parent->children();
-  auto self = std::find_if(siblings.begin(), siblings.end(),
-                           [&](const auto& sibling) { return sibling.get() == &node; });
-  const auto next = self + 1;
-  if (next != siblings.end() && dynamic_cast<const Shape*>(next->get())) {
-    if (std::string name = nameOf(**next); !name.empty()) return "area of " + name;
-  }
-  return "area";
-}
-
-void describeShape(const Shape& shape, double alpha, ScreenLines& lines) {
-  const Placing placing = placingOf(shape);
-  if (const auto* image = dynamic_cast<const Image*>(&shape)) {
-    const Frame& frame = image->frame();
-    std::string line = "image " + frame.name + " at " +
-                       place(shape.toScreen().apply(shape.localBounds().center())) + ' ' +
-                       whole(frame.untrimmed.width * placing.xScale) + 'x' +
-                       whole(frame.untrimmed.height * placing.yScale);
-    line += turned(placing);
-    if (shape.fill() != white) line += " tint " + hex(shape.fill());
-    lines.push_back(line + opacity(alpha));
-    return;
-  }
-  // What neither fills nor outlines is unseen, such as the area that enlarges a button.
+std::string outlineOf(const Shape& shape, const Placing& placing) {
   const Paint& paint = shape.paint();
-  const bool outlined = paint.strokeWidth > 0 && paint.stroke.alpha > 0;
-  if (paint.fill.alpha <= 0 && !outlined) return;
-  const std::string outline = outlined ? " outline " + hex(paint.stroke) + " width " +
-                                             whole(paint.strokeWidth * placing.xScale)
-                                       : "";
-  if (const auto* line = dynamic_cast<const Line*>(&shape)) {
-    std::string points;
-    for (const Point point : line->points()) points += ' ' + place(shape.toScreen().apply(point));
-    lines.push_back("line" + outline + opacity(alpha) + ':' + points);
-  } else if (dynamic_cast<const Circle*>(&shape)) {
-    const Box box = shape.boundsOnScreen();
-    lines.push_back("circle at " + place(box.center()) + " radius " + whole(box.width / 2) + ' ' +
-                    hex(shape.fill()) + outline + opacity(alpha));
-  } else if (dynamic_cast<const Rectangle*>(&shape)) {
-    std::string text = "rectangle " + place(shape.boundsOnScreen());
-    text += turned(placing);
-    lines.push_back(text + ' ' + hex(shape.fill()) + outline + opacity(alpha));
-  }
+  if (paint.strokeWidth <= 0 || paint.stroke.alpha <= 0) return "";
+  return " outline " + hex(paint.stroke) + " width " + whole(paint.strokeWidth * placing.xScale);
 }
 
-/// A plot's dots, which are many, go on one line: "circle at" is replaced by "dots", and each
-/// further dot of the same look adds its place.
-void joinDots(ScreenLines& lines) {
-  constexpr std::string_view circle = "circle at ";
-  const auto placeIn = [&](const std::string& line) {
-    return line.substr(circle.size(), line.find(' ', circle.size()) - circle.size());
-  };
-  ScreenLines joined;
-  std::string lastLook;
-  for (const std::string& line : lines) {
-    if (!line.starts_with(circle)) {
-      joined.push_back(line);
-      lastLook.clear();
+/// Where the rows of a text stand within its box, which shows only when they differ in width.
+std::string alignmentOf(const Text& text, const Placing& placing) {
+  const auto& rows = text.rows();
+  if (rows.size() < 2) return "";
+  const auto [narrowest, widest] = std::minmax_element(
+      rows.begin(), rows.end(),
+      [](const auto& one, const auto& other) { return one.width < other.width; });
+  if ((widest->width - narrowest->width) * placing.xScale < 1) return "";
+  switch (text.style().align) {
+    case Align::left:
+      return " aligned left";
+    case Align::center:
+      return " centred";
+    case Align::right:
+      return " aligned right";
+  }
+  return "";
+}
+
+bool isShowing(const Node& node) {
+  return node.isVisible() && node.alpha() > 0;
+}
+
+bool isWithin(const Node* node, const Node* group) {
+  while (node && node != group) node = node->parent();
+  return node != nullptr;
+}
+
+// ---- Areas of the screen, as lists of boxes that do not overlap
+
+Box meet(const Box& one, const Box& other) {
+  const double left = std::max(one.left, other.left);
+  const double top = std::max(one.top, other.top);
+  const double right = std::min(one.right(), other.right());
+  const double bottom = std::min(one.bottom(), other.bottom());
+  return {left, top, std::max(0.0, right - left), std::max(0.0, bottom - top)};
+}
+
+using Region = std::vector<Box>;
+
+/// Takes `cut` out of each box, which leaves up to four boxes of each.
+void takeAway(Region& region, const Box& cut) {
+  if (std::none_of(region.begin(), region.end(), [&](const Box& box) { return box.overlaps(cut); }))
+    return;
+  Region left;
+  left.reserve(region.size() + 3);
+  for (const Box& box : region) {
+    if (!box.overlaps(cut)) {
+      left.push_back(box);
       continue;
     }
-    const std::string look = line.substr(line.find(' ', circle.size()));
-    if (look != lastLook) {
-      joined.push_back(line);
-    } else if (joined.back().starts_with("dots")) {
-      joined.back() += ' ' + placeIn(line);
-    } else {
-      joined.back() = "dots" + look + ": " + placeIn(joined.back()) + ' ' + placeIn(line);
-    }
-    lastLook = look;
+    const Box middle = meet(box, cut);
+    const auto keep = [&](Box piece) {
+      if (piece.width > 0 && piece.height > 0) left.push_back(piece);
+    };
+    keep({box.left, box.top, box.width, middle.top - box.top});
+    keep({box.left, middle.bottom(), box.width, box.bottom() - middle.bottom()});
+    keep({box.left, middle.top, middle.left - box.left, middle.height});
+    keep({middle.right(), middle.top, box.right() - middle.right(), middle.height});
   }
-  lines = std::move(joined);
+  region = std::move(left);
 }
 
-void describeControls(const Group& group, const Box& screen, const ScreenPart& part,
-                      ScreenLines& lines) {
-  for (const auto& child : group.children()) {
-    const Node& node = *child;
-    const bool showsItself = node.isVisible() && node.alpha() > 0;
-    if (!showsItself) continue;
-    const Box box = node.boundsOnScreen();
-    if (node.takesInput() && box.overlaps(screen) && (!part || part(node))) {
-      lines.push_back("press " + controlName(node) + ' ' + place(box));
+double areaOf(const Region& region) {
+  double area = 0;
+  for (const Box& box : region) area += box.width * box.height;
+  return area;
+}
+
+/// Leaves out the slivers, narrower or lower than `least`, that nobody makes out or hits.
+Region withoutSlivers(Region region, double least) {
+  std::erase_if(region, [&](const Box& box) { return box.width < least || box.height < least; });
+  return region;
+}
+
+// ---- What is drawn
+
+/// One thing drawn, or a plot's dots, which are many and go on one line.
+struct Drawn {
+  const Node* node;
+  /// The box that its line gives, and the part of it within the clips.
+  Box box;
+  Box area;
+  /// The line, and for a dot what it shares with the other dots of a plot.
+  std::string line;
+  std::string dotLook;
+  Point dotCenter;
+  /// "text", "image" or the kind of shape, and its colour, by which a press may be known.
+  std::string kind;
+  /// The smallest piece of it that a pupil makes out.
+  double least = 0;
+  /// Of an opaque thing, what it hides of what lies behind.
+  Region hides;
+  std::string seen;
+};
+
+/// The same tests as `Shape::draw`, which skips what would not show.
+void describeShape(const Shape& shape, const Box& area, double alpha, std::vector<Drawn>& drawn) {
+  const Paint& paint = shape.paint();
+  if (paint.fill.alpha <= 0 && (paint.stroke.alpha <= 0 || paint.strokeWidth <= 0)) return;
+  const Placing placing = placingOf(shape);
+  Drawn thing{.node = &shape, .box = shape.boundsOnScreen()};
+  if (const auto* text = dynamic_cast<const Text*>(&shape)) {
+    const auto& rows = text->rows();
+    if (std::all_of(rows.begin(), rows.end(), [](const auto& row) { return row.text.empty(); }))
+      return;
+    const TextStyle& style = text->style();
+    const double size = style.size * placing.yScale;
+    thing.box = text->toScreen().apply(text->writtenBounds());
+    thing.line = "text " + rowsOf(*text) + " at " + place(thing.box) + ' ' +
+                 std::string(fontName(style.font)) + ' ' + whole(size) + ' ' + hex(text->fill()) +
+                 alignmentOf(*text, placing) + turned(placing) + opacity(alpha);
+    thing.kind = "text";
+    // About the height of a small letter, and no more than a part of a large one.
+    thing.least = std::min(0.4 * size, 6.0);
+  } else if (const auto* image = dynamic_cast<const Image*>(&shape)) {
+    const Frame& frame = image->frame();
+    thing.line = "image " + frame.name + " at " +
+                 place(shape.toScreen().apply(shape.localBounds().center())) + ' ' +
+                 whole(frame.untrimmed.width * placing.xScale) + 'x' +
+                 whole(frame.untrimmed.height * placing.yScale) + turned(placing) +
+                 (shape.fill() != white ? " tint " + hex(shape.fill()) : "") +
+                 outlineOf(shape, placing) + opacity(alpha);
+    thing.kind = "image";
+  } else if (const auto* line = dynamic_cast<const Line*>(&shape)) {
+    std::string points;
+    for (const Point point : line->points()) points += ' ' + place(shape.toScreen().apply(point));
+    thing.line = "line" + outlineOf(shape, placing) + opacity(alpha) + ':' + points;
+    thing.kind = "line " + hex(paint.stroke);
+    // A line's box has no height, or no width, where it runs straight.
+    thing.box = thing.box.grown(paint.strokeWidth * placing.xScale / 2);
+  } else if (dynamic_cast<const Circle*>(&shape)) {
+    thing.dotLook = " radius " + whole(thing.box.width / 2) + ' ' + hex(shape.fill()) +
+                    outlineOf(shape, placing) + opacity(alpha);
+    thing.dotCenter = thing.box.center();
+    thing.line = "circle at " + place(thing.dotCenter) + thing.dotLook;
+    thing.kind = "circle " + hex(shape.fill());
+  } else if (const auto* rectangle = dynamic_cast<const Rectangle*>(&shape)) {
+    const Box local = rectangle->localBounds();
+    const double radius = std::min({rectangle->cornerRadius(), local.width / 2, local.height / 2}) *
+                          std::min(placing.xScale, placing.yScale);
+    thing.line = "rectangle " + place(thing.box) + turned(placing) + ' ' + hex(shape.fill()) +
+                 (radius >= 0.5 ? " radius " + whole(radius) : "") + outlineOf(shape, placing) +
+                 opacity(alpha);
+    thing.kind = "rectangle " + hex(shape.fill());
+    // Where its fill is opaque enough to hide what lies behind, all but the rounded corners: the
+    // bands between them, and the box whose corners lie on their arcs.
+    if (paint.fill.alpha * alpha >= 0.9 && isUpright(placing)) {
+      const Box& box = thing.box;
+      const double inset = radius * (1 - std::numbers::sqrt2 / 2);
+      for (const Box& part : {Box{box.left + radius, box.top, box.width - 2 * radius, box.height},
+                              Box{box.left, box.top + radius, box.width, box.height - 2 * radius},
+                              box.grown(-inset)}) {
+        if (const Box hidden = meet(part, area); hidden.width > 0 && hidden.height > 0)
+          thing.hides.push_back(hidden);
+      }
     }
-    const auto* inner = dynamic_cast<const Group*>(&node);
-    if (inner && showsItself && (!inner->clip() || box.overlaps(screen))) {
-      describeControls(*inner, screen, part, lines);
+  } else {
+    return;
+  }
+  if (thing.kind != "text") {
+    // A picture's edges are mostly bare. Less a hair, which the sums of edges lose.
+    const double least = thing.kind == "image" ? 4 : 2;
+    thing.least = std::min({least, thing.box.width, thing.box.height}) - 0.01;
+  }
+  if (!thing.box.overlaps(area)) return;
+  thing.area = meet(thing.box, area);
+  drawn.push_back(std::move(thing));
+}
+
+/// Back to front, as `Group::draw` goes.
+void collectDrawn(const Group& group, Box area, double alpha, std::vector<Drawn>& drawn) {
+  if (group.clip()) area = meet(area, group.toScreen().apply(*group.clip()));
+  for (const auto& child : group.children()) {
+    if (!isShowing(*child)) continue;
+    const double shown = alpha * child->alpha();
+    if (const auto* inner = dynamic_cast<const Group*>(child.get())) {
+      collectDrawn(*inner, area, shown, drawn);
+    } else if (const auto* shape = dynamic_cast<const Shape*>(child.get())) {
+      describeShape(*shape, area, shown, drawn);
     }
   }
+}
+
+/// Says for each thing how much of it a pupil sees, and leaves out what they do not.
+void judgeSight(std::vector<Drawn>& drawn) {
+  for (std::size_t index = 0; index < drawn.size(); ++index) {
+    Drawn& thing = drawn[index];
+    thing.seen = "none";
+    if (thing.area.width < thing.least || thing.area.height < thing.least) continue;
+    Region shown = {thing.area};
+    for (std::size_t front = index + 1; front < drawn.size() && !shown.empty(); ++front) {
+      for (const Box& hidden : drawn[front].hides) takeAway(shown, hidden);
+    }
+    const double whole = thing.area.width * thing.area.height;
+    const double hiddenArea = whole - areaOf(shown);
+    if (withoutSlivers(shown, thing.least).empty()) continue;
+    const Box& box = thing.box;
+    const Box& area = thing.area;
+    const bool cut = area.left - box.left > 1 || area.top - box.top > 1 ||
+                     box.right() - area.right() > 1 || box.bottom() - area.bottom() > 1;
+    thing.seen = cut ? " cut to " + place(area) : "";
+    if (hiddenArea > std::max(8.0, 0.02 * whole)) thing.seen += " partly covered";
+  }
+  std::erase_if(drawn, [](const Drawn& thing) { return thing.seen == "none"; });
+}
+
+/// Puts the dots that follow one another with the same look on one line: "dots", the look, and
+/// their places.
+void joinDots(std::vector<Drawn>& drawn) {
+  std::vector<Drawn> joined;
+  std::size_t count = 0;
+  for (Drawn& thing : drawn) {
+    Drawn* last = joined.empty() ? nullptr : &joined.back();
+    const bool goesOn = !thing.dotLook.empty() && last && last->dotLook == thing.dotLook &&
+                        last->node->parent() == thing.node->parent();
+    if (!goesOn) {
+      joined.push_back(std::move(thing));
+      count = 1;
+      continue;
+    }
+    if (count++ == 1) last->line = "dots" + last->dotLook + ": " + place(last->dotCenter);
+    last->line += ' ' + place(thing.dotCenter);
+    last->box = last->box.united(thing.box);
+    last->area = last->area.united(thing.area);
+    last->seen.clear();
+  }
+  drawn = std::move(joined);
+}
+
+/// Back to front wherever two overlap, and in reading order elsewhere: of the things whose
+/// backgrounds have all been told, the highest and then leftmost comes next.
+std::vector<const Drawn*> inTellingOrder(const std::vector<Drawn>& drawn) {
+  const std::size_t count = drawn.size();
+  std::vector<std::vector<std::size_t>> above(count);
+  std::vector<int> beneath(count, 0);
+  for (std::size_t back = 0; back < count; ++back) {
+    for (std::size_t front = back + 1; front < count; ++front) {
+      const Box overlap = meet(drawn[back].area, drawn[front].area);
+      if (overlap.width > 0.5 && overlap.height > 0.5) {
+        above[back].push_back(front);
+        ++beneath[front];
+      }
+    }
+  }
+  using Key = std::tuple<long, long, std::size_t>;
+  const auto keyOf = [&](std::size_t index) {
+    return Key{std::lround(drawn[index].area.top), std::lround(drawn[index].area.left), index};
+  };
+  std::set<Key> ready;
+  for (std::size_t index = 0; index < count; ++index) {
+    if (beneath[index] == 0) ready.insert(keyOf(index));
+  }
+  std::vector<const Drawn*> order;
+  while (!ready.empty()) {
+    const std::size_t next = std::get<2>(*ready.begin());
+    ready.erase(ready.begin());
+    order.push_back(&drawn[next]);
+    for (const std::size_t front : above[next]) {
+      if (--beneath[front] == 0) ready.insert(keyOf(front));
+    }
+  }
+  return order;
+}
+
+// ---- What takes a press
+
+/// A node that the hit test finds, and where, front to back as `Group::collectHits` finds them.
+struct Hit {
+  const Node* node;
+  Box area;
+};
+
+void collectHits(const Group& group, Box area, std::vector<Hit>& hits) {
+  if (!isShowing(group)) return;
+  if (group.clip()) area = meet(area, group.toScreen().apply(*group.clip()));
+  for (auto child = group.children().rbegin(); child != group.children().rend(); ++child) {
+    const Node& node = **child;
+    if (!isShowing(node)) continue;
+    if (const auto* inner = dynamic_cast<const Group*>(&node)) {
+      collectHits(*inner, area, hits);
+    } else if (const Box box = node.boundsOnScreen(); box.overlaps(area)) {
+      hits.push_back({&node, meet(box, area)});
+    }
+  }
+}
+
+/// The button that an unseen area enlarges: one that lies just beneath it and listens too.
+const Node* buttonEnlargedBy(const Node& node) {
+  const auto* area = dynamic_cast<const Rectangle*>(&node);
+  const Group* parent = node.parent();
+  if (!area || area->fill().alpha > 0 || !parent) return nullptr;
+  const auto& siblings = parent->children();
+  const auto self = std::find_if(siblings.begin(), siblings.end(),
+                                 [&](const auto& sibling) { return sibling.get() == &node; });
+  const auto next = self + 1;
+  return next != siblings.end() && (*next)->takesInput() ? next->get() : nullptr;
+}
+
+/// The first, from the node up, to handle a touch: one that listens, unless it is an area that
+/// enlarges a button that is not shown, which lets the touch through.
+const Node* takerOf(const Node& hit) {
+  for (const Node* node = &hit; node; node = node->parent()) {
+    if (!node->takesInput()) continue;
+    const Node* button = buttonEnlargedBy(*node);
+    if (!button || button->isShown()) return node;
+  }
+  return nullptr;
+}
+
+/// The button, for an area that enlarges one, which hands it its touches.
+const Node* controlOf(const Node& taker) {
+  const Node* button = buttonEnlargedBy(taker);
+  return button ? button : &taker;
+}
+
+/// Long words cut short, between two characters of UTF-8.
+std::string shortWords(const std::string& words) {
+  if (words.size() <= 40) return words;
+  std::size_t end = 37;
+  while (end > 0 && (static_cast<unsigned char>(words[end]) & 0xc0) == 0x80) --end;
+  return words.substr(0, end) + "...";
+}
+
+/// The words or the picture that a pupil sees of it.
+std::string nameOf(const Node& control, const std::vector<const Drawn*>& seen) {
+  if (const auto* slider = dynamic_cast<const Slider*>(&control)) {
+    return "slider at " + whole(slider->handlePosition());
+  }
+  // A list by the first row that it shows whole, since rows come and go at its edges.
+  const bool isList = dynamic_cast<const ScrollList*>(&control) != nullptr;
+  const std::string list = isList ? "list " : "";
+  for (const bool wholeOnly : {isList, false}) {
+    for (const std::string_view kind : {"text", "image", ""}) {
+      for (const Drawn* thing : seen) {
+        if (!thing->kind.starts_with(kind) || !isWithin(thing->node, &control)) continue;
+        if (wholeOnly && !thing->seen.empty()) continue;
+        if (const auto* text = dynamic_cast<const Text*>(thing->node)) {
+          return list + inQuotes(shortWords(text->text()));
+        }
+        if (const auto* image = dynamic_cast<const Image*>(thing->node)) {
+          return list + image->frame().name;
+        }
+        return list + thing->kind;
+      }
+    }
+  }
+  return list.empty() ? "area" : "list";
+}
+
+/// The screen cut into cells, in whole pixels, by the edges of the places that take presses, so
+/// that each cell lies wholly within each place or wholly outside it.
+class Cells {
+ public:
+  struct Span {
+    std::size_t first;
+    std::size_t end;
+  };
+
+  explicit Cells(const std::vector<Hit>& hits) {
+    for (const Hit& hit : hits) {
+      xs_.insert(xs_.end(), {std::lround(hit.area.left), std::lround(hit.area.right())});
+      ys_.insert(ys_.end(), {std::lround(hit.area.top), std::lround(hit.area.bottom())});
+    }
+    for (std::vector<long>* edges : {&xs_, &ys_}) {
+      std::sort(edges->begin(), edges->end());
+      edges->erase(std::unique(edges->begin(), edges->end()), edges->end());
+    }
+  }
+
+  std::size_t columns() const { return xs_.empty() ? 0 : xs_.size() - 1; }
+  std::size_t rows() const { return ys_.empty() ? 0 : ys_.size() - 1; }
+  Span columnsOf(const Box& box) const { return spanOf(xs_, box.left, box.right()); }
+  Span rowsOf(const Box& box) const { return spanOf(ys_, box.top, box.bottom()); }
+  Box box(std::size_t column, std::size_t row) const {
+    return Box::between({static_cast<double>(xs_[column]), static_cast<double>(ys_[row])},
+                        {static_cast<double>(xs_[column + 1]), static_cast<double>(ys_[row + 1])});
+  }
+
+ private:
+  static Span spanOf(const std::vector<long>& edges, double from, double to) {
+    const auto at = [&](double edge) {
+      return static_cast<std::size_t>(
+          std::lower_bound(edges.begin(), edges.end(), std::lround(edge)) - edges.begin());
+    };
+    return {at(from), at(to)};
+  }
+
+  std::vector<long> xs_;
+  std::vector<long> ys_;
+};
+
+struct Reach {
+  const Node* control;
+  double own = 0;
+  double reached = 0;
+  std::optional<Box> bounds;
+};
+
+ScreenLines describePresses(const Stage& stage, const Box& screen,
+                            const std::vector<const Drawn*>& seen, const ScreenPart& part) {
+  std::vector<Hit> hits;
+  collectHits(stage, screen, hits);
+  std::vector<Reach> reaches;
+  std::vector<std::size_t> reachOf(hits.size(), 0);
+  for (std::size_t index = 0; index < hits.size(); ++index) {
+    const Node* taker = takerOf(*hits[index].node);
+    if (!taker) {
+      reachOf[index] = std::string::npos;
+      continue;
+    }
+    const Node* control = controlOf(*taker);
+    const auto found = std::find_if(reaches.begin(), reaches.end(),
+                                    [&](const Reach& each) { return each.control == control; });
+    reachOf[index] = static_cast<std::size_t>(found - reaches.begin());
+    if (found == reaches.end()) reaches.push_back({control});
+  }
+
+  // Each cell goes to the frontmost place over it, as a touch there would.
+  const Cells cells(hits);
+  constexpr std::size_t nobody = std::string::npos;
+  const auto forEachCell = [&](const Box& area, const auto& visit) {
+    const auto columns = cells.columnsOf(area);
+    const auto rows = cells.rowsOf(area);
+    for (std::size_t row = rows.first; row < rows.end; ++row) {
+      for (std::size_t column = columns.first; column < columns.end; ++column) {
+        visit(row * cells.columns() + column, cells.box(column, row));
+      }
+    }
+  };
+  std::vector<std::size_t> taker(cells.columns() * cells.rows(), nobody);
+  for (std::size_t index = 0; index < hits.size(); ++index) {
+    const std::size_t reach = reachOf[index];
+    if (reach == nobody) continue;
+    forEachCell(hits[index].area, [&](std::size_t cell, const Box& box) {
+      if (taker[cell] != nobody) return;
+      taker[cell] = reach;
+      reaches[reach].reached += box.width * box.height;
+      reaches[reach].bounds = reaches[reach].bounds ? reaches[reach].bounds->united(box) : box;
+    });
+  }
+  // And each place counts the cells that its nodes cover, once each, to tell whether something in
+  // front takes part of it.
+  std::vector<std::size_t> counted(taker.size(), nobody);
+  for (std::size_t reach = 0; reach < reaches.size(); ++reach) {
+    for (std::size_t index = 0; index < hits.size(); ++index) {
+      if (reachOf[index] != reach) continue;
+      forEachCell(hits[index].area, [&](std::size_t cell, const Box& box) {
+        if (counted[cell] == reach) return;
+        counted[cell] = reach;
+        reaches[reach].own += box.width * box.height;
+      });
+    }
+  }
+
+  struct Press {
+    Box box;
+    std::string line;
+  };
+  std::vector<Press> presses;
+  for (const Reach& reach : reaches) {
+    if (part && !part(*reach.control)) continue;
+    // Too thin a strip for a fingertip to aim at.
+    if (!reach.bounds || reach.bounds->width < 2 || reach.bounds->height < 2) continue;
+    const Box box = *reach.bounds;
+    const bool blocked = reach.reached < 0.97 * reach.own;
+    presses.push_back({box, "press " + nameOf(*reach.control, seen) + ' ' + place(box) +
+                                (blocked ? " partly blocked" : "")});
+  }
+  std::stable_sort(presses.begin(), presses.end(), [](const Press& one, const Press& other) {
+    return std::pair(std::lround(one.box.top), std::lround(one.box.left)) <
+           std::pair(std::lround(other.box.top), std::lround(other.box.left));
+  });
+  ScreenLines lines;
+  for (const Press& press : presses) lines.push_back(press.line);
+  return lines;
 }
 
 std::string fileNameOf(const std::string& stop) {
@@ -205,19 +586,41 @@ ScreenPart pageAndTitles(Driver& driver) {
   const auto& screens = dynamic_cast<const Group&>(*stage.children().at(2)).children();
   const Node* front = screens.back().get();
   const Node* picture = &driver.app().modelView().visualManager.visualsGroup();
-  const auto within = [](const Node* node, const Node* group) {
-    while (node && node != group) node = node->parent();
-    return node != nullptr;
-  };
   const auto elements = diagramElements();
   return [=](const Node& node) {
-    if (within(&node, front)) return true;
+    if (isWithin(&node, front)) return true;
     const auto* text = dynamic_cast<const Text*>(&node);
-    if (!text || !within(&node, picture)) return false;
+    if (!text || !isWithin(&node, picture)) return false;
     return std::any_of(elements.begin(), elements.end(), [&](const ElementOptions& element) {
       return text->text() == element.title;
     });
   };
+}
+
+ScreenLines describeStage(StageDriver& driver, const ScreenPart& part) {
+  if (driver.engine().needsFrame()) driver.render();
+  const Stage& stage = driver.engine().stage;
+  // A panel that rests just off the screen touches its edge, and a sliver of it is left out.
+  const Box screen = {0, 0, driver.size().width, driver.size().height};
+  std::vector<Drawn> drawn;
+  if (isShowing(stage)) collectDrawn(stage, screen, stage.alpha(), drawn);
+  judgeSight(drawn);
+  joinDots(drawn);
+  const std::vector<const Drawn*> order = inTellingOrder(drawn);
+
+  ScreenLines lines;
+  if (!part) lines.push_back("background " + hex(stage.background()));
+  for (const Drawn* thing : order) {
+    if (!part || part(*thing->node)) lines.push_back(thing->line + thing->seen);
+  }
+  // Input ignores every touch that begins while one screen gives way to another.
+  if (driver.engine().scenes.isChanging()) {
+    if (!part) lines.emplace_back("no press while the screen changes");
+  } else {
+    const ScreenLines presses = describePresses(stage, screen, order, part);
+    lines.insert(lines.end(), presses.begin(), presses.end());
+  }
+  return lines;
 }
 
 ScreenLines describeScreen(Driver& driver, const ScreenPart& part) {
@@ -235,42 +638,33 @@ ScreenLines describeScreen(Driver& driver, const ScreenPart& part) {
                          : std::string("graph down")) +
                     (time.isShown() ? ", time " + inQuotes(time.text()) : std::string()));
   }
-
-  struct Seen {
-    Box box;
-    std::string line;
-  };
-  std::vector<Seen> texts;
-  ScreenLines shapes;
-  driver.visitShown([&](Node& node, double alpha) {
-    if (part && !part(node)) return;
-    if (const auto* text = dynamic_cast<const Text*>(&node)) {
-      const Box box = text->toScreen().apply(text->writtenBounds());
-      const TextStyle& style = text->style();
-      const Placing placing = placingOf(*text);
-      texts.push_back({box, "text " + rowsOf(*text) + " at " + place(box) + ' ' +
-                                std::string(fontName(style.font)) + ' ' +
-                                whole(style.size * placing.yScale) + ' ' + hex(text->fill()) +
-                                turned(placing) + opacity(alpha)});
-    } else if (const auto* shape = dynamic_cast<const Shape*>(&node)) {
-      describeShape(*shape, alpha, shapes);
-    }
-  });
-  // Rows from the top, and across each row. A row is what begins within a few pixels of its top.
-  std::stable_sort(texts.begin(), texts.end(),
-                   [](const Seen& one, const Seen& other) { return one.box.top < other.box.top; });
-  for (auto row = texts.begin(); row != texts.end();) {
-    const auto end = std::find_if(
-        row, texts.end(), [&](const Seen& text) { return text.box.top > row->box.top + 4; });
-    std::stable_sort(
-        row, end, [](const Seen& one, const Seen& other) { return one.box.left < other.box.left; });
-    row = end;
-  }
-  for (const Seen& text : texts) lines.push_back(text.line);
-  joinDots(shapes);
-  lines.insert(lines.end(), shapes.begin(), shapes.end());
-  describeControls(driver.engine().stage, screen, part, lines);
+  const ScreenLines stage = describeStage(driver, part);
+  lines.insert(lines.end(), stage.begin(), stage.end());
   return lines;
+}
+
+std::filesystem::path recordFolder(const RecordedBuild& build) {
+  return std::filesystem::path(QUORVANE_RECORD_DIR) / build.name;
+}
+
+TourRecord recordTour(const RecordedBuild& build) {
+  TourRecord record;
+  Driver driver({phone, build.device, newUser});
+  const TourStop take = [&](const std::string& name) {
+    const std::string stop = name.substr(name.find('.') + 1);
+    if (!record.whole.emplace(stop, describeScreen(driver)).second) {
+      throw std::logic_error("the tour stops twice at " + stop);
+    }
+    // The model view carries over from page to page, forwards and backwards.
+    record.comparable[stop] = stop.starts_with("storyScenes.")
+                                  ? describeScreen(driver, pageAndTitles(driver))
+                                  : record.whole[stop];
+  };
+  tourShell(driver, take);
+  tourStory(driver, take);
+  tourPuzzles(driver, take);
+  tourSecondVisits(driver, take);
+  return record;
 }
 
 ScreenRecord readRecord(const std::filesystem::path& folder) {
@@ -292,49 +686,6 @@ void writeRecord(const std::filesystem::path& folder, const ScreenRecord& record
     std::ofstream file(folder / fileNameOf(stop));
     for (const std::string& line : lines) file << line << '\n';
   }
-}
-
-std::string describeDifferences(const ScreenLines& expected, const ScreenLines& actual) {
-  // The longest common sequence of lines; what lies outside it has changed.
-  const std::size_t n = expected.size();
-  const std::size_t m = actual.size();
-  std::vector<std::vector<int>> common(n + 1, std::vector<int>(m + 1, 0));
-  for (std::size_t i = n; i-- > 0;) {
-    for (std::size_t j = m; j-- > 0;) {
-      common[i][j] = expected[i] == actual[j] ? common[i + 1][j + 1] + 1
-                                              : std::max(common[i + 1][j], common[i][j + 1]);
-    }
-  }
-  std::string differences;
-  std::size_t i = 0;
-  std::size_t j = 0;
-  while (i < n || j < m) {
-    if (i < n && j < m && expected[i] == actual[j]) {
-      ++i;
-      ++j;
-    } else if (j < m && (i == n || common[i][j + 1] >= common[i + 1][j])) {
-      differences += "  + " + actual[j++] + '\n';
-    } else {
-      differences += "  - " + expected[i++] + '\n';
-    }
-  }
-  return differences;
-}
-
-std::string describeDifferences(const ScreenRecord& expected, const ScreenRecord& actual) {
-  std::string differences;
-  for (const auto& [stop, lines] : actual) {
-    const auto kept = expected.find(stop);
-    if (kept == expected.end()) {
-      differences += stop + " is new\n";
-    } else if (kept->second != lines) {
-      differences += stop + ":\n" + describeDifferences(kept->second, lines);
-    }
-  }
-  for (const auto& [stop, lines] : expected) {
-    if (!actual.contains(stop)) differences += stop + " is no longer reached\n";
-  }
-  return differences;
 }
 
 }  // namespace quorvane

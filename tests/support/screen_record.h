@@ -19,11 +19,26 @@ using ScreenLines = std::vector<std::string>;
 using ScreenPart = std::function<bool(const Node&)>;
 
 /// In this order: the graph panel, its chosen tab and axis, and the time label, where they are in
-/// view; every text in reading order; every picture and drawn shape, back to front; and every place
-/// that takes a press. Places are in whole pixels: a text's, a rectangle's and a press's are its
-/// top left corner and its size, a picture's its centre and its size. With `part`, only what that
-/// picks.
+/// view; the stage's background; every text, picture and drawn shape that a pupil can make out,
+/// back to front; and every place that a press reaches, in reading order. See `describeStage`.
+/// With `part`, only what that picks, and neither the graph nor the background.
 ScreenLines describeScreen(Driver& driver, const ScreenPart& part = {});
+
+/// What is drawn and what takes a press, on any stage.
+///
+/// Each thing drawn comes after everything that it is drawn over; things that do not overlap are
+/// in reading order. A thing is left out where a pupil cannot make it out: wholly outside the clips
+/// of its groups or the screen, or under opaque boxes drawn after it. One that shows in part says
+/// "cut to" its part within the clips, or "partly covered". Places are in whole pixels: a text's, a
+/// rectangle's and a press's are its top left corner and its size, a picture's its centre and its
+/// size.
+///
+/// A press is found as `Input` finds it: the node that would take a touch at a point is the first
+/// that listens, from the front, on the way from what lies there up through its groups. Each is
+/// named by what a pupil sees of it, and placed by the part of the screen where it takes the
+/// touch; the area that enlarges a button counts as that button. One that something in front takes
+/// in part says "partly blocked". While one screen gives way to another, no press is listed.
+ScreenLines describeStage(StageDriver& driver, const ScreenPart& part = {});
 
 /// The screen or overlay in front, and the titles on the model picture: what a story page sets up
 /// afresh each time it is shown, while the rest of the model view carries over from the page
@@ -33,15 +48,43 @@ ScreenPart pageAndTitles(Driver& driver);
 /// The screens of one tour, by the name of their stop.
 using ScreenRecord = std::map<std::string, ScreenLines>;
 
+/// A build whose tour the record holds, in a folder of that name.
+struct RecordedBuild {
+  const char* name;
+  DeviceInfo device;
+};
+
+inline constexpr RecordedBuild recordedBuilds[] = {{"android", androidDevice},
+                                                   {"chromebook", chromebookDevice}};
+
+/// Where the record of a build is kept in the source tree.
+std::filesystem::path recordFolder(const RecordedBuild& build);
+
+/// What a tour of the whole app saw on one build.
+struct TourRecord {
+  ScreenRecord whole;
+  /// As far as a second visit must show what the first did: a story page without the model view
+  /// that it carries over.
+  ScreenRecord comparable;
+};
+
+TourRecord recordTour(const RecordedBuild& build);
+
 ScreenRecord readRecord(const std::filesystem::path& folder);
 /// Replaces whatever the folder held.
 void writeRecord(const std::filesystem::path& folder, const ScreenRecord& record);
 
-/// What `actual` shows that `expected` does not ("+") and the other way round ("-"), screen by
-/// screen; empty if they agree.
-std::string describeDifferences(const ScreenRecord& expected, const ScreenRecord& actual);
+/// So many lines of change are told, and the rest counted, so that a reviewer reads them at once.
+inline constexpr std::size_t linesOfChangeTold = 120;
+
+/// What `actual` shows that `expected` does not ("+") and the other way round ("-"). A change that
+/// several screens share is told once, under their names; of a plot's dots, only those that moved
+/// are told ("~"). Beyond `lineLimit` lines, the rest is counted. Empty if they agree.
+std::string describeDifferences(const ScreenRecord& expected, const ScreenRecord& actual,
+                                std::size_t lineLimit = linesOfChangeTold);
 
 /// The same for two visits of one screen.
-std::string describeDifferences(const ScreenLines& expected, const ScreenLines& actual);
+std::string describeDifferences(const ScreenLines& expected, const ScreenLines& actual,
+                                std::size_t lineLimit = linesOfChangeTold);
 
 }  // namespace quorvane

@@ -1,0 +1,225 @@
+// The differences between two records, told so that a reviewer reads them in a minute.
+#include <algorithm>
+#include <sstream>
+
+#include "support/screen_record.h"
+
+namespace quorvane {
+namespace {
+
+/// How many points, screens and characters are told before the rest is counted.
+constexpr std::size_t pointsTold = 10;
+constexpr std::size_t screensNamed = 8;
+constexpr std::size_t charactersTold = 300;
+
+using Matches = std::vector<std::vector<int>>;
+
+/// The lengths of the longest common sequences of every pair of tails.
+template <class T>
+Matches commonTails(const std::vector<T>& one, const std::vector<T>& other) {
+  Matches common(one.size() + 1, std::vector<int>(other.size() + 1, 0));
+  for (std::size_t i = one.size(); i-- > 0;) {
+    for (std::size_t j = other.size(); j-- > 0;) {
+      common[i][j] = one[i] == other[j] ? common[i + 1][j + 1] + 1
+                                        : std::max(common[i + 1][j], common[i][j + 1]);
+    }
+  }
+  return common;
+}
+
+/// What went and what came in each stretch between two things that the sequences share.
+template <class T>
+struct Change {
+  std::vector<T> gone;
+  std::vector<T> come;
+};
+
+template <class T>
+std::vector<Change<T>> changesBetween(const std::vector<T>& expected,
+                                      const std::vector<T>& actual) {
+  const Matches common = commonTails(expected, actual);
+  std::vector<Change<T>> changes;
+  bool open = false;
+  std::size_t i = 0;
+  std::size_t j = 0;
+  while (i < expected.size() || j < actual.size()) {
+    if (i < expected.size() && j < actual.size() && expected[i] == actual[j]) {
+      open = false;
+      ++i;
+      ++j;
+      continue;
+    }
+    if (!open) changes.emplace_back();
+    open = true;
+    if (j < actual.size() && (i == expected.size() || common[i][j + 1] >= common[i + 1][j])) {
+      changes.back().come.push_back(actual[j++]);
+    } else {
+      changes.back().gone.push_back(expected[i++]);
+    }
+  }
+  return changes;
+}
+
+std::string listed(const std::vector<std::string>& items) {
+  std::string text;
+  for (std::size_t index = 0; index < std::min(items.size(), pointsTold); ++index) {
+    text += ' ' + items[index];
+  }
+  if (items.size() > pointsTold)
+    text += " and " + std::to_string(items.size() - pointsTold) + " more";
+  return text;
+}
+
+std::vector<std::string> pointsOf(const std::string& dots) {
+  std::vector<std::string> points;
+  std::istringstream words(dots.substr(dots.find(':') + 1));
+  for (std::string point; words >> point;) points.push_back(point);
+  return points;
+}
+
+/// Of two lines of a plot's dots with the same look, the dots that moved, came or went.
+std::string dotsMoved(const std::string& was, const std::string& is) {
+  const std::vector<std::string> before = pointsOf(was);
+  const std::vector<std::string> after = pointsOf(is);
+  std::vector<std::string> moved;
+  std::vector<std::string> come;
+  std::vector<std::string> gone;
+  for (const Change<std::string>& change : changesBetween(before, after)) {
+    const std::size_t paired = std::min(change.gone.size(), change.come.size());
+    for (std::size_t index = 0; index < paired; ++index) {
+      moved.push_back(change.gone[index] + "->" + change.come[index]);
+    }
+    come.insert(come.end(), change.come.begin() + static_cast<long>(paired), change.come.end());
+    gone.insert(gone.end(), change.gone.begin() + static_cast<long>(paired), change.gone.end());
+  }
+  std::string text = "~ " + is.substr(0, is.find(':')) + ':';
+  std::vector<std::string> parts;
+  if (!moved.empty()) {
+    parts.push_back(' ' + std::to_string(moved.size()) + " of " + std::to_string(after.size()) +
+                    " moved:" + listed(moved));
+  }
+  if (!come.empty()) parts.push_back(' ' + std::to_string(come.size()) + " more:" + listed(come));
+  if (!gone.empty()) parts.push_back(' ' + std::to_string(gone.size()) + " fewer:" + listed(gone));
+  for (std::size_t index = 0; index < parts.size(); ++index)
+    text += (index ? ";" : "") + parts[index];
+  return text;
+}
+
+std::string shortened(const std::string& line) {
+  if (line.size() <= charactersTold) return line;
+  return line.substr(0, charactersTold) + " ... (" + std::to_string(line.size() - charactersTold) +
+         " more characters)";
+}
+
+/// The look of a plot's dots, which a line of dots begins with; empty for any other line.
+std::string dotsLook(const std::string& line) {
+  return line.starts_with("dots ") ? line.substr(0, line.find(':')) : "";
+}
+
+/// Each change as its lines: "- " what went, "~ " dots that moved, and "+ " what came.
+std::vector<std::string> describeChanges(const ScreenLines& expected, const ScreenLines& actual) {
+  std::vector<std::string> described;
+  for (Change<std::string>& change : changesBetween(expected, actual)) {
+    std::string text;
+    for (const std::string& gone : change.gone) {
+      const std::string look = dotsLook(gone);
+      const auto same = std::find_if(change.come.begin(), change.come.end(), [&](const auto& come) {
+        return !look.empty() && dotsLook(come) == look;
+      });
+      if (same != change.come.end()) {
+        text += "  " + shortened(dotsMoved(gone, *same)) + '\n';
+        change.come.erase(same);
+      } else {
+        text += "  - " + shortened(gone) + '\n';
+      }
+    }
+    for (const std::string& come : change.come) text += "  + " + shortened(come) + '\n';
+    described.push_back(std::move(text));
+  }
+  return described;
+}
+
+std::string namesOf(const std::vector<std::string>& stops) {
+  std::string names;
+  const std::size_t told = std::min(stops.size(), screensNamed);
+  for (std::size_t index = 0; index < told; ++index) {
+    names += (index == 0 ? "" : index + 1 == stops.size() ? " and " : ", ") + stops[index];
+  }
+  if (const std::size_t more = stops.size() - told; more > 0) {
+    names += " and " + std::to_string(more) + (more == 1 ? " more screen" : " more screens");
+  }
+  return names;
+}
+
+/// Tells each group, a header and its lines, until the limit, and counts what is left out.
+std::string told(const std::vector<std::pair<std::string, std::string>>& groups,
+                 std::size_t lineLimit) {
+  std::string text;
+  std::size_t lines = 0;
+  std::size_t leftLines = 0;
+  bool leftOut = false;
+  for (const auto& [header, body] : groups) {
+    const auto count = static_cast<std::size_t>(std::count(body.begin(), body.end(), '\n'));
+    if (lines + count + 1 > lineLimit) {
+      leftLines += count;
+      leftOut = true;
+      continue;
+    }
+    text += header.empty() ? body : header + ":\n" + body;
+    lines += count + (header.empty() ? 0 : 1);
+  }
+  if (leftOut) {
+    text += "... left out: " + std::to_string(leftLines) + " more lines of change\n";
+  }
+  return text;
+}
+
+}  // namespace
+
+std::string describeDifferences(const ScreenLines& expected, const ScreenLines& actual,
+                                std::size_t lineLimit) {
+  std::vector<std::pair<std::string, std::string>> groups;
+  for (std::string& change : describeChanges(expected, actual)) groups.push_back({"", change});
+  return told(groups, lineLimit);
+}
+
+std::string describeDifferences(const ScreenRecord& expected, const ScreenRecord& actual,
+                                std::size_t lineLimit) {
+  // Each change, with the screens that show it, in the order first seen.
+  std::vector<std::pair<std::string, std::vector<std::string>>> changes;
+  const auto add = [&](const std::string& change, const std::string& stop) {
+    const auto found = std::find_if(changes.begin(), changes.end(),
+                                    [&](const auto& each) { return each.first == change; });
+    if (found == changes.end()) {
+      changes.push_back({change, {stop}});
+    } else if (found->second.back() != stop) {
+      found->second.push_back(stop);
+    }
+  };
+  for (const auto& [stop, lines] : actual) {
+    const auto kept = expected.find(stop);
+    if (kept == expected.end()) {
+      add("  is new, and not in the record\n", stop);
+    } else if (kept->second != lines) {
+      for (const std::string& change : describeChanges(kept->second, lines)) add(change, stop);
+    }
+  }
+  for (const auto& [stop, lines] : expected) {
+    if (!actual.contains(stop)) add("  is no longer reached\n", stop);
+  }
+  // The changes that the same screens show go under one header.
+  std::vector<std::pair<std::string, std::string>> groups;
+  std::vector<std::vector<std::string>> screens;
+  for (const auto& [change, stops] : changes) {
+    const auto found = std::find(screens.begin(), screens.end(), stops);
+    if (found == screens.end()) {
+      screens.push_back(stops);
+      groups.push_back({namesOf(stops), change});
+    } else {
+      groups[static_cast<std::size_t>(found - screens.begin())].second += change;
+    }
+  }
+  return told(groups, lineLimit);
+}
+
+}  // namespace quorvane
