@@ -119,6 +119,14 @@ TEST(RecordDifferences, TellsOnlyTheDotsThatMoved) {
             "  ~ dots radius 2 #ff0000: 1 of 5 moved: 2,2->2,5; 1 more: 5,5\n");
 }
 
+TEST(RecordDifferences, TellsALineThatOnlyMovedWhereItCame) {
+  const ScreenLines before = {"background", "panel", "backdrop", "text \"words\""};
+  const ScreenLines after = {"background", "backdrop", "panel", "text \"other words\""};
+  EXPECT_EQ(describeDifferences(before, after),
+            "  > backdrop\n    now after background\n"
+            "  - text \"words\"\n  + text \"other words\"\n");
+}
+
 TEST(RecordDifferences, TellsAChangeThatScreensShareOnceAndCountsWhatItLeavesOut) {
   ScreenRecord before;
   ScreenRecord after;

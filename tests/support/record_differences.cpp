@@ -1,5 +1,6 @@
 // The differences between two records, told so that a reviewer reads them in a minute.
 #include <algorithm>
+#include <map>
 #include <sstream>
 
 #include "support/screen_record.h"
@@ -27,11 +28,13 @@ Matches commonTails(const std::vector<T>& one, const std::vector<T>& other) {
   return common;
 }
 
-/// What went and what came in each stretch between two things that the sequences share.
+/// What went and what came in each stretch between two things that the sequences share, and where
+/// in the new sequence what came begins.
 template <class T>
 struct Change {
   std::vector<T> gone;
   std::vector<T> come;
+  std::size_t at = 0;
 };
 
 template <class T>
@@ -49,7 +52,7 @@ std::vector<Change<T>> changesBetween(const std::vector<T>& expected,
       ++j;
       continue;
     }
-    if (!open) changes.emplace_back();
+    if (!open) changes.push_back({.at = j});
     open = true;
     if (j < actual.size() && (i == expected.size() || common[i][j + 1] >= common[i + 1][j])) {
       changes.back().come.push_back(actual[j++]);
@@ -105,10 +108,9 @@ std::string dotsMoved(const std::string& was, const std::string& is) {
   return text;
 }
 
-std::string shortened(const std::string& line) {
-  if (line.size() <= charactersTold) return line;
-  return line.substr(0, charactersTold) + " ... (" + std::to_string(line.size() - charactersTold) +
-         " more characters)";
+std::string shortened(const std::string& line, std::size_t told = charactersTold) {
+  if (line.size() <= told) return line;
+  return line.substr(0, told) + " ... (" + std::to_string(line.size() - told) + " more characters)";
 }
 
 /// The look of a plot's dots, which a line of dots begins with; empty for any other line.
@@ -116,25 +118,66 @@ std::string dotsLook(const std::string& line) {
   return line.starts_with("dots ") ? line.substr(0, line.find(':')) : "";
 }
 
-/// Each change as its lines: "- " what went, "~ " dots that moved, and "+ " what came.
+/// Each change as its lines: "- " what went, "~ " dots that moved, "+ " what came, and "> " what
+/// only moved, where it came, with the line that it now follows.
 std::vector<std::string> describeChanges(const ScreenLines& expected, const ScreenLines& actual) {
-  std::vector<std::string> described;
-  for (Change<std::string>& change : changesBetween(expected, actual)) {
-    std::string text;
-    for (const std::string& gone : change.gone) {
-      const std::string look = dotsLook(gone);
-      const auto same = std::find_if(change.come.begin(), change.come.end(), [&](const auto& come) {
-        return !look.empty() && dotsLook(come) == look;
-      });
-      if (same != change.come.end()) {
-        text += "  " + shortened(dotsMoved(gone, *same)) + '\n';
-        change.come.erase(same);
-      } else {
-        text += "  - " + shortened(gone) + '\n';
+  const std::vector<Change<std::string>> changes = changesBetween(expected, actual);
+  // A line that went from one place and came to another, once for each time that it did.
+  std::map<std::string, int> gone;
+  for (const Change<std::string>& change : changes) {
+    for (const std::string& line : change.gone) {
+      if (dotsLook(line).empty()) ++gone[line];
+    }
+  }
+  std::map<std::string, int> moved;
+  for (const Change<std::string>& change : changes) {
+    for (const std::string& line : change.come) {
+      if (const auto went = gone.find(line); went != gone.end() && went->second > 0) {
+        --went->second;
+        ++moved[line];
       }
     }
-    for (const std::string& come : change.come) text += "  + " + shortened(come) + '\n';
-    described.push_back(std::move(text));
+  }
+  std::map<std::string, int> movedAway = moved;
+  const auto takeMover = [](std::map<std::string, int>& movers, const std::string& line) {
+    const auto mover = movers.find(line);
+    if (mover == movers.end() || mover->second == 0) return false;
+    --mover->second;
+    return true;
+  };
+
+  std::vector<std::string> described;
+  for (const Change<std::string>& change : changes) {
+    std::string text;
+    std::vector<bool> told(change.come.size(), false);
+    for (const std::string& line : change.gone) {
+      if (takeMover(movedAway, line)) continue;
+      const std::string look = dotsLook(line);
+      std::size_t same = 0;
+      while (same < change.come.size() &&
+             (told[same] || look.empty() || dotsLook(change.come[same]) != look)) {
+        ++same;
+      }
+      if (same < change.come.size()) {
+        text += "  " + shortened(dotsMoved(line, change.come[same])) + '\n';
+        told[same] = true;
+      } else {
+        text += "  - " + shortened(line) + '\n';
+      }
+    }
+    for (std::size_t index = 0; index < change.come.size(); ++index) {
+      if (told[index]) continue;
+      const std::string& line = change.come[index];
+      if (!takeMover(moved, line)) {
+        text += "  + " + shortened(line) + '\n';
+        continue;
+      }
+      const std::size_t place = change.at + index;
+      text += "  > " + shortened(line) + "\n    now " +
+              (place == 0 ? std::string("first") : "after " + shortened(actual[place - 1], 80)) +
+              '\n';
+    }
+    if (!text.empty()) described.push_back(std::move(text));
   }
   return described;
 }

@@ -77,9 +77,10 @@ void writeRecord(const std::filesystem::path& folder, const ScreenRecord& record
 /// So many lines of change are told, and the rest counted, so that a reviewer reads them at once.
 inline constexpr std::size_t linesOfChangeTold = 120;
 
-/// What `actual` shows that `expected` does not ("+") and the other way round ("-"). A change that
-/// several screens share is told once, under their names; of a plot's dots, only those that moved
-/// are told ("~"). Beyond `lineLimit` lines, the rest is counted. Empty if they agree.
+/// What `actual` shows that `expected` does not ("+") and the other way round ("-"), and what only
+/// moved in the order (">"), with the line that it now follows. A change that several screens
+/// share is told once, under their names; of a plot's dots, only those that moved are told ("~").
+/// Beyond `lineLimit` lines, the rest is counted. Empty if they agree.
 std::string describeDifferences(const ScreenRecord& expected, const ScreenRecord& actual,
                                 std::size_t lineLimit = linesOfChangeTold);
 
