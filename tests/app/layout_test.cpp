@@ -19,28 +19,18 @@ bool encloses(const Box& outer, const Box& inner) {
   return outer.contains({inner.left, inner.top}) && outer.contains({inner.right(), inner.bottom()});
 }
 
-bool isWithin(const Node* node, const auto& test) {
-  while (node && !test(*node)) node = node->parent();
+bool isInAList(const Node* node) {
+  while (node && !dynamic_cast<const ScrollList*>(node)) node = node->parent();
   return node != nullptr;
-}
-
-/// The screen or overlay in front, which lies in the same child of the stage as all scenes do.
-const Node* frontScreen(Driver& driver) {
-  const Stage& stage = driver.engine().stage;
-  const auto& sceneLayer = dynamic_cast<const Group&>(*stage.children().at(2));
-  return sceneLayer.children().back().get();
 }
 
 /// The texts and pictures of the screen or overlay in front. Rows of lists are left out, as they
 /// are meant to be cut off.
 std::vector<Item> frontItems(Driver& driver) {
-  const Node* front = frontScreen(driver);
+  const Node* front = driver.frontScreen();
   std::vector<Item> items;
   for (const Shape* shape : driver.shown<Shape>()) {
-    if (!isWithin(shape, [&](const Node& node) { return &node == front; }) ||
-        isWithin(shape, [](const Node& node) { return dynamic_cast<const ScrollList*>(&node); })) {
-      continue;
-    }
+    if (!isWithin(shape, front) || isInAList(shape)) continue;
     if (const auto* text = dynamic_cast<const Text*>(shape)) {
       items.push_back({text->text(), text->toScreen().apply(text->writtenBounds()), true});
     } else if (const auto* image = dynamic_cast<const Image*>(shape)) {
@@ -65,12 +55,11 @@ void checkLayout(Driver& driver) {
   }
   // The front screen's own panel; the slider panel, which lies over any screen, holds none of
   // the screen's texts.
-  const Node* front = frontScreen(driver);
+  const Node* front = driver.frontScreen();
   const Rectangle* panel = nullptr;
   for (const Rectangle* rectangle : driver.shown<Rectangle>()) {
     if (driver.sees("tickIcon") && rectangle->fill() == white &&
-        rectangle->width() >= 0.8 * size.width &&
-        isWithin(rectangle, [&](const Node& node) { return &node == front; })) {
+        rectangle->width() >= 0.8 * size.width && isWithin(rectangle, front)) {
       panel = rectangle;
     }
   }

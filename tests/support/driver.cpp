@@ -123,4 +123,9 @@ Point Driver::placeOf(ElementKey key) const {
   return dynamic_cast<const PictureElement&>(element).image().boundsOnScreen().center();
 }
 
+const Node* Driver::frontScreen() {
+  const auto& sceneLayer = dynamic_cast<const Group&>(*engine().stage.children().at(2));
+  return sceneLayer.children().back().get();
+}
+
 }  // namespace quorvane

@@ -77,6 +77,9 @@ class Driver final : public StageDriver {
   using StageDriver::placeOf;
   double pictureScale() const { return app_->modelView().visualManager.visualsGroup().xScale(); }
 
+  /// The screen or overlay in front, which lies in the same child of the stage as all scenes do.
+  const Node* frontScreen();
+
  private:
   TestHost host_;
   Data data_{host_};

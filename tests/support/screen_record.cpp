@@ -119,11 +119,6 @@ bool isShowing(const Node& node) {
   return node.isVisible() && node.alpha() > 0;
 }
 
-bool isWithin(const Node* node, const Node* group) {
-  while (node && node != group) node = node->parent();
-  return node != nullptr;
-}
-
 // ---- Areas of the screen, as lists of boxes that do not overlap
 
 Box meet(const Box& one, const Box& other) {
@@ -581,10 +576,8 @@ std::string fileNameOf(const std::string& stop) {
 }  // namespace
 
 ScreenPart pageAndTitles(Driver& driver) {
-  const Stage& stage = driver.engine().stage;
   // Behind the screens and overlays lie the zoom sensor and the picture; the panels lie in front.
-  const auto& screens = dynamic_cast<const Group&>(*stage.children().at(2)).children();
-  const Node* front = screens.back().get();
+  const Node* front = driver.frontScreen();
   const Node* picture = &driver.app().modelView().visualManager.visualsGroup();
   const auto elements = diagramElements();
   return [=](const Node& node) {

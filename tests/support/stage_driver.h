@@ -14,6 +14,12 @@
 
 namespace quorvane {
 
+/// Whether the node is the group or lies in it.
+inline bool isWithin(const Node* node, const Node* group) {
+  while (node && node != group) node = node->parent();
+  return node != nullptr;
+}
+
 /// Asking for something that is not on the screen throws std::runtime_error.
 class StageDriver {
  public:

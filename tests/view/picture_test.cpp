@@ -44,6 +44,15 @@ class Picture : public ModelScreenTest {
     return driver.app().modelView().visualManager.part(key);
   }
   Point position() { return driver.app().modelView().visualManager.visualsGroup().position(); }
+  /// Where the pictures of the shown elements lie, on the screen or off it.
+  std::vector<Box> shownElementBoxes() {
+    std::vector<Box> boxes;
+    for (const ElementOptions& element : diagramElements()) {
+      const auto& image = dynamic_cast<const PictureElement&>(part(element.visualKey)).image();
+      if (image.isShown()) boxes.push_back(image.boundsOnScreen());
+    }
+    return boxes;
+  }
   void tapElement(ElementKey key) {
     driver.tap(driver.placeOf(key));
     driver.settle();
@@ -218,14 +227,6 @@ TEST_F(Picture, HoweverFarAZoomedPictureIsPannedAFifthOfAnElementStaysOnTheScree
   const Point home = position();
   const Size screen = driver.size();
   const Point center = driver.at(0.5, 0.5);
-  const auto shownImages = [this] {
-    std::vector<Box> boxes;
-    for (const ElementOptions& element : diagramElements()) {
-      const auto& image = dynamic_cast<const PictureElement&>(part(element.visualKey)).image();
-      if (image.isShown()) boxes.push_back(image.boundsOnScreen());
-    }
-    return boxes;
-  };
   // A fifth of it either way, give or take the rounding at the very edge.
   const auto acrossInView = [&](const Box& box) {
     return box.right() + 1e-6 >= 0.2 * box.width &&
@@ -257,7 +258,7 @@ TEST_F(Picture, HoweverFarAZoomedPictureIsPannedAFifthOfAnElementStaysOnTheScree
       double farthest = along(home) + (way.x ? reach.width : reach.height);
       if (limit) {
         double inView = 0;
-        for (const Box& box : shownImages()) {
+        for (const Box& box : shownElementBoxes()) {
           if (way.x ? downInView(box) : acrossInView(box)) inView = std::max(inView, limit(box));
         }
         farthest = std::min(farthest, along(position()) + inView);
@@ -271,7 +272,7 @@ TEST_F(Picture, HoweverFarAZoomedPictureIsPannedAFifthOfAnElementStaysOnTheScree
         EXPECT_LE(std::abs(position().x - home.x), reach.width + 1e-6);
         EXPECT_LE(std::abs(position().y - home.y), reach.height + 1e-6);
       }
-      const auto boxes = shownImages();
+      const auto boxes = shownElementBoxes();
       EXPECT_TRUE(std::any_of(boxes.begin(), boxes.end(), [&](const Box& box) {
         return acrossInView(box) && downInView(box);
       }));
@@ -417,10 +418,7 @@ class PictureByMouseInAnyWindow : public Picture, public testing::WithParamInter
   bool someOfThePictureShows(std::optional<Point> at = {}) {
     const Group& picture = driver.app().modelView().visualManager.visualsGroup();
     for (const Shape* shape : driver.shown<Shape>()) {
-      if (at && !shape->boundsOnScreen().contains(*at)) continue;
-      for (const Node* node = shape; node; node = node->parent()) {
-        if (node == &picture) return true;
-      }
+      if ((!at || shape->boundsOnScreen().contains(*at)) && isWithin(shape, &picture)) return true;
     }
     return false;
   }
@@ -428,10 +426,7 @@ class PictureByMouseInAnyWindow : public Picture, public testing::WithParamInter
   /// How far the nearest element lies beyond the edges of the screen; 0 for one on it.
   double howFarOff() {
     double least = INFINITY;
-    for (const ElementOptions& element : diagramElements()) {
-      const auto& image = dynamic_cast<const PictureElement&>(part(element.visualKey)).image();
-      if (!image.isShown()) continue;
-      const Box box = image.boundsOnScreen();
+    for (const Box& box : shownElementBoxes()) {
       const Size screen = driver.size();
       least = std::min(least, std::hypot(std::max({0.0, box.left - screen.width, -box.right()}),
                                          std::max({0.0, box.top - screen.height, -box.bottom()})));
