@@ -36,13 +36,13 @@ Rectangle& addBuffer(Node& node, double factor) {
   auto& buffer =
       node.parent()->add<Rectangle>(node.position(), drawn * (1.5 * factor), transparent);
   // Where the pupil sees no button, the area takes nothing, and what lies beneath it hears.
-  const auto acts = [owner = Ref<Node>(node)] { return owner && owner->isShown(); };
-  buffer.onTouch([acts, owner = Ref<Node>(node)](const TouchEvent& event) {
-    if (!acts()) return false;
+  const Ref<Node> owner(node);
+  buffer.onTouch([owner](const TouchEvent& event) {
+    if (!owner || !owner->isShown()) return false;
     if (event.phase == TouchPhase::began) event.handFocusTo(*owner.get());
     return true;
   });
-  buffer.onTap([acts](const TapEvent&) { return acts(); });
+  buffer.onTap([owner](const TapEvent&) { return owner && owner->isShown(); });
   node.toFront();
   return buffer;
 }
