@@ -13,6 +13,7 @@ void click(Node& node) {
     double refYScale;
   };
   node.onTouch([&node, resting = std::optional<RestingScale>()](const TouchEvent& event) mutable {
+    if (event.givenLate) return false;
     if (event.phase == TouchPhase::began) {
       if (!resting) resting = RestingScale{node.xScale(), node.yScale()};
       node.setScale(resting->refXScale * pressedScale, resting->refYScale * pressedScale);
@@ -26,6 +27,7 @@ void click(Node& node) {
 
 void onRelease(Node& node, std::function<void()> action) {
   node.onTouch([action = std::move(action)](const TouchEvent& event) {
+    if (event.givenLate) return false;
     if (event.phase == TouchPhase::ended) action();
     return true;
   });
@@ -38,7 +40,7 @@ Rectangle& addBuffer(Node& node, double factor) {
   // Where the pupil sees no button, the area takes nothing, and what lies beneath it hears.
   const Ref<Node> owner(node);
   buffer.onTouch([owner](const TouchEvent& event) {
-    if (!owner || !owner->isShown()) return false;
+    if (!owner || !owner->isShown() || event.givenLate) return false;
     if (event.phase == TouchPhase::began) event.handFocusTo(*owner.get());
     return true;
   });

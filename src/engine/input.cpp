@@ -121,6 +121,7 @@ void Input::pressGestures() {
   for (const int id : due) {
     if (const auto found = touches_.find(id); found != touches_.end()) {
       found->second.heldBack = false;
+      found->second.givenLate = true;
       press(id, false);
     }
   }
@@ -206,7 +207,8 @@ TouchEvent Input::eventFor(TouchPhase phase, int id, const Touch& touch) {
           .start = touch.start,
           .dragged = touch.dragged,
           .time = clock_.now(),
-          .handFocusTo = [this, id](Node& node) { focus(id, node); }};
+          .handFocusTo = [this, id](Node& node) { focus(id, node); },
+          .givenLate = touch.givenLate};
 }
 
 double Input::shorterSide() const {

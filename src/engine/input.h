@@ -17,9 +17,11 @@ namespace quorvane {
 ///
 /// Taps soon after each other and near each other form a quick series, which was meant for what
 /// lay under its first tap. A later press of the series is not held by a node that an earlier tap
-/// brought under the finger, unless it turns out to be no tap: a drag, or a finger of a pinch. And
-/// once a tap has pressed a control that its press took away, as play gives way to pause, neither
-/// that tap nor the rest of its series reaches what the control leaves uncovered.
+/// brought under the finger, unless it turns out to be no tap: a drag, or a finger of a pinch. Even
+/// then it goes only to what follows a finger, a list, a slider or the picture, and to no control
+/// that acts on a tap. And once a tap has pressed a control that its press took away, as play gives
+/// way to pause, neither that tap nor the rest of its series reaches what the control leaves
+/// uncovered.
 class Input {
  public:
   Input(Stage& stage, const Clock& clock) : stage_(stage), clock_(clock) {}
@@ -63,6 +65,8 @@ class Input {
     /// Not yet given to what lies under its start, since it may be a tap that a quick series meant
     /// for something else.
     bool heldBack = false;
+    /// Held back, and given once it turned out to be no tap.
+    bool givenLate = false;
   };
 
   struct Tap {

@@ -22,6 +22,10 @@ struct TouchEvent {
   double time;
   /// Sends the rest of this touch to another node.
   std::function<void(Node&)> handFocusTo;
+  /// The touch was held back as a tap of a quick series and is given only now that it drags or
+  /// pinches. It is for what follows a finger: a control that acts on a tap takes none of it, since
+  /// the earlier tap is what brought that control under the finger.
+  bool givenLate = false;
 
   bool isOver() const { return phase == TouchPhase::ended || phase == TouchPhase::cancelled; }
 };

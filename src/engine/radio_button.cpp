@@ -18,6 +18,7 @@ RadioButton::RadioButton(Group& parent, const std::string& sheet, Point center, 
   show(false);
 
   onTouch([this](const TouchEvent& event) {
+    if (event.givenLate) return false;
     if (event.phase == TouchPhase::began) choose();
     return true;
   });

@@ -14,11 +14,13 @@ class InputTest : public testing::Test {
     return parent.add<Rectangle>(center, Size{100, 100}, transparent);
   }
 
-  /// Notes the touches that reach the node as "name began" and so on.
+  /// Notes the touches that reach the node as "name began" and so on, and "name began late" for a
+  /// touch that was held back.
   void listen(Node& node, const std::string& name, bool handles = true) {
     node.onTouch([=, this](const TouchEvent& event) {
       constexpr const char* phases[] = {" began", " moved", " ended", " cancelled"};
-      log.push_back(name + phases[static_cast<int>(event.phase)]);
+      log.push_back(name + phases[static_cast<int>(event.phase)] +
+                    (event.givenLate ? " late" : ""));
       return handles;
     });
   }
@@ -144,8 +146,8 @@ TEST_F(QuickSeriesTest, ATapSoonAfterIsForTheScreenButADragOrPinchIsForTheContro
   driver.wait(200);
   driver.drag(middle, middle + Point{0, 40});
   const std::vector<std::string> dragged = taken();
-  EXPECT_THAT(dragged, testing::Contains("control moved"));
-  EXPECT_EQ(dragged.back(), "control ended");
+  EXPECT_THAT(dragged, testing::Contains("control moved late"));
+  EXPECT_EQ(dragged.back(), "control ended late");
 
   driver.engine().input.setMultiTouch(true);
   control.setVisible(false);
@@ -156,10 +158,10 @@ TEST_F(QuickSeriesTest, ATapSoonAfterIsForTheScreenButADragOrPinchIsForTheContro
   driver.press(middle + Point{10, 0}, 2);
   driver.move(middle - Point{50, 0}, 1);
   driver.move(middle + Point{50, 0}, 2);
-  EXPECT_THAT(taken(),
-              ElementsAre("screen began", "screen ended", "screen tap 1", "control began",
-                          "control cancelled", "control began", "control cancelled",
-                          "control began", "control began", "control moved", "control moved"));
+  EXPECT_THAT(taken(), ElementsAre("screen began", "screen ended", "screen tap 1", "control began",
+                                   "control cancelled", "control began", "control cancelled",
+                                   "control began late", "control began late", "control moved late",
+                                   "control moved late"));
 }
 
 TEST_F(QuickSeriesTest, ATapThatPressesItsControlAwayReachesNothingBeneathNorDoesItsSeries) {

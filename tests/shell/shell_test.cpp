@@ -140,10 +140,43 @@ TEST(Menus, QuickTapsOnABackIconLeaveTheAppOnTheMainMenu) {
   EXPECT_THAT(driver.host().requests, ElementsAre("exit"));
 }
 
+/// A second tap of a double tap on the same spot whose finger slides a little before it lifts, as a
+/// pupil's often does: just past what still counts as a tap.
+void tapAndSlide(Driver& driver, Point point) {
+  driver.tap(point);
+  driver.wait(200);
+  const Size size = driver.size();
+  const Point slid = point + Point{0.026 * std::min(size.width, size.height), 0};
+  driver.press(point);
+  driver.move(slid);
+  driver.release(slid);
+  driver.settle();
+}
+
+TEST(Menus, ASlidingSecondTapPressesNothingThatTheFirstBrought) {
+  for (const Size size : {tallPhone, phone}) {
+    const std::string shape =
+        std::to_string(int(size.width)) + "x" + std::to_string(int(size.height));
+    Driver driver({.size = size});
+    for (const char* entry : {"the Story", "the Model", "&", "infoIcon"}) {
+      driver.goToMainMenu();
+      driver.choose(entry);
+      tapAndSlide(driver, driver.placeOf("backIcon"));
+      EXPECT_EQ(driver.scene(), sceneName::mainMenu) << entry << " at " << shape;
+      EXPECT_THAT(driver.host().requests, IsEmpty()) << entry << " at " << shape;
+    }
+
+    driver.choose("the Model");
+    tapAndSlide(driver, driver.placeOf("playIcon"));
+    EXPECT_EQ(iconsShown(driver), "back pause showGraph camera") << shape;
+  }
+}
+
 TEST(Menus, ASwipeOrAPinchSoonAfterATapIsNoTap) {
-  // The list, swiped from where its entry was tapped, against one left alone.
-  for (const auto& [entry, firstText] :
-       {std::pair{"Related Reading", "Costanza*"}, {"Key Limitations", "Highly aggregated"}}) {
+  // The list, swiped from where its entry was tapped, against one left alone, by a row that stays
+  // in view.
+  for (const auto& [entry, row] : {std::pair{"Related Reading", "Diamond,*"},
+                                   {"Key Limitations", "Non-linear graphical relations"}}) {
     Driver still;
     still.goToMainMenu();
     still.choose("infoIcon");
@@ -156,10 +189,9 @@ TEST(Menus, ASwipeOrAPinchSoonAfterATapIsNoTap) {
     driver.wait(200);
     driver.drag(spot, spot - Point{0, 150});
     driver.settle();
-    const Shape* first = driver.find(firstText);
-    EXPECT_TRUE(!first ||
-                first->boundsOnScreen().top < still.get(firstText).boundsOnScreen().top - 50)
-        << entry;
+    const Shape* swiped = driver.find(row);
+    ASSERT_NE(swiped, nullptr) << entry;
+    EXPECT_LT(swiped->boundsOnScreen().top, still.get(row).boundsOnScreen().top - 50) << entry;
   }
 
   Driver reference;
