@@ -53,6 +53,10 @@ struct Box {
     return between({std::min(left, other.left), std::min(top, other.top)},
                    {std::max(right(), other.right()), std::max(bottom(), other.bottom())});
   }
+  /// The point itself if it lies within, else the nearest point of the edge.
+  Point nearestTo(Point p) const {
+    return {std::clamp(p.x, left, right()), std::clamp(p.y, top, bottom())};
+  }
   Box grown(double margin) const {
     return {left - margin, top - margin, width + 2 * margin, height + 2 * margin};
   }

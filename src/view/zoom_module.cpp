@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "sim/number_text.h"
 
@@ -102,15 +103,13 @@ void ZoomModule::handleDoubleTapEvent(const TapEvent& tap) {
   const double now = roundTo(theThing_->xScale(), 3);
   double scale = roundTo(refZoomValue_, 3);
   Point position = refPosition_;
-  if (now < firstZoomStep) {
-    // The point clicked on the screen comes to its centre as if the picture stood there at a scale
-    // of 1. Scaled by the picture's own scale, which is far below 1 on a wide screen, a click
-    // beside the picture would throw it off the screen.
-    scale = firstZoomStep;
-    position = center + (center - tap.position) * firstZoomStep;
-  } else if (now < secondZoomStep) {
-    scale = secondZoomStep;
-    position = center + (theThing_->position() - tap.position) * (scale / theThing_->xScale());
+  if (now < secondZoomStep) {
+    // What was clicked comes to the centre of the screen, whatever the picture's own scale, which
+    // is far below 1 on a wide screen. A click on the amber beside the picture brings the nearest
+    // element there instead, so that no double click leaves the screen without the picture.
+    scale = now < firstZoomStep ? firstZoomStep : secondZoomStep;
+    const Point clicked = nearestOfThePicture(tap.position);
+    position = center + (theThing_->position() - clicked) * (scale / theThing_->xScale());
   }
   context_.engine.transitions.to(*theThing_, {.time = zoomStepTime,
                                               .x = position.x,
@@ -118,6 +117,21 @@ void ZoomModule::handleDoubleTapEvent(const TapEvent& tap) {
                                               .scale = scale,
                                               .easing = Easing::inOut,
                                               .onFrame = updateAlpha_});
+}
+
+Point ZoomModule::nearestOfThePicture(Point point) const {
+  const auto ofThePicture = [this](const Node* node) {
+    while (node && node != theThing_) node = node->parent();
+    return node != nullptr;
+  };
+  const std::vector<Node*> hits = context_.engine.stage.hitsAt(point);
+  if (std::any_of(hits.begin(), hits.end(), ofThePicture)) return point;
+  std::optional<Point> nearest;
+  for (const Node* landmark : landmarks_) {
+    const Point onIt = landmark->boundsOnScreen().nearestTo(point);
+    if (!nearest || distance(onIt, point) < distance(*nearest, point)) nearest = onIt;
+  }
+  return nearest.value_or(point);
 }
 
 /// The further the thing is zoomed in, the further it may leave the reference position. Far in,

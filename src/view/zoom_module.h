@@ -38,14 +38,18 @@ class ZoomModule {
   /// Whether the sensor's touches and taps do anything.
   void toggleSensor(bool on);
 
-  /// Zooms in, further in, and home again: one step for each double click. The first brings the
-  /// point clicked towards the centre of the screen, the second what was clicked to it, and each
-  /// lowers the information panel. The steps are not held by the pan's limits.
+  /// Zooms in, further in, and home again: one step for each double click. The first two bring what
+  /// was clicked to the centre of the screen, or, beside the picture, the nearest of its landmarks,
+  /// and each lowers the information panel. The steps are not held by the pan's limits.
   void handleDoubleTapEvent(const TapEvent& tap);
 
  private:
   void handleZoomEvent(const TouchEvent& event);
   void handleTapEvent(const TapEvent& tap);
+  /// The point itself where something of the thing shows there, else the nearest point of a
+  /// landmark. Those too small to show at the present scale count too, since each shows at the
+  /// scales of the steps.
+  Point nearestOfThePicture(Point point) const;
   void pan(Point step);
   enum class Axis { x, y };
   Interval inViewAlong(Axis axis, double shiftX) const;

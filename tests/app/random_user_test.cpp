@@ -7,8 +7,8 @@ namespace {
 
 class RandomUse : public testing::TestWithParam<std::uint32_t> {};
 
-// Eight seeds in a row cover both builds on every shape of screen.
-INSTANTIATE_TEST_SUITE_P(Seed, RandomUse, testing::Range(0U, 8U));
+// Ten seeds in a row cover both builds on every shape of screen.
+INSTANTIATE_TEST_SUITE_P(Seed, RandomUse, testing::Range(0U, 10U));
 
 TEST_P(RandomUse, LeavesTheAppSoundAndUsable) {
   actAtRandom(GetParam(), 4000);

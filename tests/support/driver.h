@@ -15,6 +15,7 @@ inline constexpr Size phone{540, 960};
 inline constexpr Size tallPhone{360, 800};
 inline constexpr Size tablet{768, 1024};
 inline constexpr Size laptop{1366, 768};
+inline constexpr Size wideMonitor{1920, 1080};
 
 /// Saved records.
 inline constexpr const char* newUser = "";

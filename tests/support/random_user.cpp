@@ -18,7 +18,7 @@ class RandomUser {
   RandomUser(std::uint32_t seed, std::ostream* trace)
       : random_(seed),
         trace_(trace),
-        driver_({.size = std::array{phone, tallPhone, tablet, laptop}[seed / 2 % 4],
+        driver_({.size = std::array{phone, tallPhone, tablet, laptop, wideMonitor}[seed / 2 % 5],
                  .device = seed % 2 ? chromebookDevice : androidDevice,
                  .record = seed % 3 ? returningUser : newUser}),
         soundness_(driver_) {

@@ -53,6 +53,25 @@ class Picture : public ModelScreenTest {
     }
     return boxes;
   }
+  /// A point of the element's picture that no control covers, nearest its middle; none where the
+  /// controls cover it all. An element too small to show at home is clicked where it stands.
+  std::optional<Point> clickablePointOf(ElementKey key) {
+    const Node& image = dynamic_cast<const PictureElement&>(part(key)).image();
+    const Node* zoomSensor = driver.engine().stage.children().front().get();
+    const Box box = image.boundsOnScreen();
+    std::optional<Point> nearest;
+    for (double x = 0.1; x < 1; x += 0.2) {
+      for (double y = 0.1; y < 1; y += 0.2) {
+        const Point point = {box.left + x * box.width, box.top + y * box.height};
+        const std::vector<Node*> hits = driver.engine().stage.hitsAt(point);
+        if (hits.empty() || (hits.front() != &image && hits.front() != zoomSensor)) continue;
+        if (!nearest || distance(point, box.center()) < distance(*nearest, box.center())) {
+          nearest = point;
+        }
+      }
+    }
+    return nearest;
+  }
   void tapElement(ElementKey key) {
     driver.tap(driver.placeOf(key));
     driver.settle();
@@ -339,10 +358,13 @@ TEST_F(PictureByMouse, AfterAnyDoubleClickThePanelIsDown) {
 TEST_F(PictureByMouse, APictureLeftBeyondItsBoundsFollowsTheMouseInwardsAndStopsOutwards) {
   const Point home = position();
   const Point center = driver.at(0.5, 0.5);
-  const Point above = driver.placeOf(fractionalBirthRate) - Point{0, 20};
+  const Box rate =
+      dynamic_cast<const PictureElement&>(part(fractionalBirthRate)).image().boundsOnScreen();
+  const Point above = {rate.center().x, rate.top - 20};
   doubleClick(above);
-  // The point clicked comes towards the centre, further down than a pan may take the picture.
-  const Point zoomed = center + (center - above) * 1.7;
+  // The top row's edge nearest the amber clicked comes to the centre, further down than a pan may
+  // take the picture.
+  const Point zoomed = center + (home - Point{above.x, rate.top}) * (1.7 / 0.875);
   const double lowest = home.y + 0.7 * 800 * (1.7 - 0.875) / 0.875;
   ASSERT_LT(distance(position(), zoomed), 1e-6);
   ASSERT_GT(zoomed.y, lowest + 90);
@@ -395,6 +417,16 @@ TEST_F(PictureByMouse, TheHiddenIconOfALoweredGraphLeavesItsPlaceToThePicture) {
   EXPECT_EQ(driver.pictureScale(), 1.7);
 }
 
+TEST_F(PictureByMouse, ADoubleClickOnTheGraphsToggleOnlyTogglesIt) {
+  const double home = driver.pictureScale();
+  doubleClick(driver.placeOf("showGraphIcon"));
+  EXPECT_TRUE(driver.sees("showHideIcon"));
+  EXPECT_EQ(driver.pictureScale(), 0.65625);
+  doubleClick(driver.placeOf("showHideIcon"));
+  EXPECT_TRUE(driver.sees("showGraphIcon"));
+  EXPECT_EQ(driver.pictureScale(), home);
+}
+
 TEST_F(PictureByMouse, TwoDoubleClicksInQuickSuccessionZoomTwoSteps) {
   const Point people = driver.placeOf(population);
   for (const double pause : {100, 250, 100}) {
@@ -436,7 +468,7 @@ class PictureByMouseInAnyWindow : public Picture, public testing::WithParamInter
 };
 
 INSTANTIATE_TEST_SUITE_P(At, PictureByMouseInAnyWindow,
-                         testing::Values(Size{360, 800}, laptop, Size{1920, 1080}),
+                         testing::Values(tallPhone, phone, laptop, wideMonitor),
                          [](const auto& test) {
                            return std::to_string(static_cast<int>(test.param.width)) + "x" +
                                   std::to_string(static_cast<int>(test.param.height));
@@ -471,8 +503,6 @@ TEST_P(PictureByMouseInAnyWindow, NoDoubleClickBesideItNorDragLosesThePicture) {
   for (const auto& [x, y] : places) {
     SCOPED_TRACE("at " + std::to_string(x) + ", " + std::to_string(y));
     const Point place = driver.at(x, y);
-    // A step zoom is not held by the pan's limits: the second brings the amber clicked to the
-    // centre.
     doubleClick(place);
     EXPECT_TRUE(someOfThePictureShows()) << "after the first double click";
     dragAbout();
@@ -481,12 +511,47 @@ TEST_P(PictureByMouseInAnyWindow, NoDoubleClickBesideItNorDragLosesThePicture) {
     ASSERT_NEAR(driver.pictureScale(), home, 1e-3);
 
     doubleClick(place);
-    const bool onThePicture = someOfThePictureShows(place);
     doubleClick(place);
-    EXPECT_TRUE(!onThePicture || someOfThePictureShows()) << "after the second double click";
+    EXPECT_TRUE(someOfThePictureShows()) << "after the second double click";
     dragAbout();
     doubleClick(place);
     ASSERT_NEAR(driver.pictureScale(), home, 1e-3);
+  }
+}
+
+TEST_P(PictureByMouseInAnyWindow, ADoubleClickOnAnElementBringsItToTheMiddle) {
+  const Size screen = driver.size();
+  const Box middleThird = {screen.width / 3, screen.height / 3, screen.width / 3,
+                           screen.height / 3};
+  for (const bool raised : {false, true}) {
+    if (raised) driver.choose("showGraphIcon");
+    const double home = driver.pictureScale();
+    int clicked = 0;
+    for (const ElementOptions& element : diagramElements()) {
+      const auto& image = dynamic_cast<const PictureElement&>(part(element.visualKey)).image();
+      for (int step = 1; step <= 2; ++step) {
+        const std::optional<Point> point = clickablePointOf(element.visualKey);
+        if (!point) break;
+        clicked += step == 1 ? 1 : 0;
+        driver.tap(*point);
+        driver.wait(100);
+        driver.tap(*point);
+        driver.settle();
+        const Box box = image.boundsOnScreen();
+        EXPECT_TRUE(box.overlaps(middleThird))
+            << element.title << " at " << box.left << ", " << box.top << " after step " << step
+            << (raised ? ", graph raised" : "");
+      }
+      for (int step = 0; step < 3 && driver.pictureScale() > home + 1e-3; ++step) {
+        driver.tap(driver.at(0.5, 0.5));
+        driver.wait(100);
+        driver.tap(driver.at(0.5, 0.5));
+        driver.settle();
+      }
+    }
+    // Only on a phone's shape with the graph raised do the icons at the top cover all of one, the
+    // fractional birth rate.
+    EXPECT_GE(clicked, 13) << (raised ? "graph raised" : "graph lowered");
   }
 }
 
