@@ -18,8 +18,8 @@ namespace quorvane {
 /// Taps soon after each other and near each other form a quick series, which was meant for what
 /// lay under its first tap. A later press of the series is not held by a node that an earlier tap
 /// brought under the finger, unless it turns out to be no tap: a drag, or a finger of a pinch. Even
-/// then it goes only to what follows a finger, a list, a slider or the picture, and to no control
-/// that acts on a tap. And once a tap has pressed a control that its press took away, as play gives
+/// then it goes only to what follows a finger, as a list or a slider does, and to no control that
+/// acts on a tap. And once a tap has pressed a control that its press took away, as play gives
 /// way to pause, neither that tap nor the rest of its series reaches what the control leaves
 /// uncovered.
 class Input {
