@@ -170,7 +170,7 @@ std::string DrawingRecorder::frameName(const std::string& file, const Box& sourc
   if (const auto named = known->second.find(sourceKey(source)); named != known->second.end()) {
     return ' ' + named->second;
   }
-  const Size size = inner_.imageSize(file);
+  const Size size = ruler_.imageSize(file);
   if (source.left == 0 && source.top == 0 && source.size() == size) return "";
   return " [" + place(source) + ']';
 }
@@ -197,26 +197,22 @@ void DrawingRecorder::endDots() {
 
 void DrawingRecorder::clear(Color color) {
   write("clear " + hex(color));
-  if (draws()) inner_.clear(color);
 }
 
 void DrawingRecorder::setTransform(const Matrix& transform) {
   transform_ = transform;
-  if (draws()) inner_.setTransform(transform);
 }
 
 void DrawingRecorder::pushClip(const Box& box) {
   write("clip " + placed(box));
   const Box onScreen = transform_.apply(box);
   reach_.push_back(reach_.empty() ? onScreen : intersection(reach_.back(), onScreen));
-  if (draws()) inner_.pushClip(box);
 }
 
 void DrawingRecorder::popClip() {
   write("end clip");
   if (reach_.empty()) throw std::logic_error("a clip is ended that was never begun");
   reach_.pop_back();
-  if (draws()) inner_.popClip();
 }
 
 void DrawingRecorder::drawRectangle(const Box& box, double cornerRadius, const Paint& paint) {
@@ -227,7 +223,6 @@ void DrawingRecorder::drawRectangle(const Box& box, double cornerRadius, const P
         (cornerRadius > 0 ? " radius " + tenth(cornerRadius * scale) : "") +
         paintOf({transparent, paint.stroke, paint.strokeWidth}, scale) +
         cut(box.grown(paint.strokeWidth / 2)));
-  if (draws()) inner_.drawRectangle(box, cornerRadius, paint);
 }
 
 void DrawingRecorder::drawCircle(Point center, double radius, const Paint& paint) {
@@ -237,7 +232,6 @@ void DrawingRecorder::drawCircle(Point center, double radius, const Paint& paint
   if (look != dotsLook_) endDots();
   dotsLook_ = look;
   dots_.push_back({transform_.apply(center), radius * scale + paint.strokeWidth * scale / 2});
-  if (draws()) inner_.drawCircle(center, radius, paint);
 }
 
 void DrawingRecorder::drawLine(std::span<const Point> points, Color color, double width) {
@@ -255,20 +249,18 @@ void DrawingRecorder::drawLine(std::span<const Point> points, Color color, doubl
   }
   if (!points.empty()) line += cut(around(points).grown(width / 2));
   write(std::move(line));
-  if (draws()) inner_.drawLine(points, color, width);
 }
 
 void DrawingRecorder::drawText(std::string_view text, Font font, double size, Point origin,
                                Color color) {
   const Placing placing = placingOf(transform_);
-  const FontMetrics metrics = inner_.fontMetrics(font);
+  const FontMetrics metrics = ruler_.fontMetrics(font);
   const Box extent = {origin.x, origin.y - metrics.ascent * size,
-                      inner_.textWidth(text, font) * size,
+                      ruler_.textWidth(text, font) * size,
                       (metrics.ascent + metrics.descent) * size};
   write("text " + inQuotes(text) + ' ' + std::string(fontName(font)) + ' ' +
-        tenth(size * placing.yScale) + " at " + place(transform_.apply(origin)) + ' ' +
-        hex(color) + turned(placing) + cut(extent));
-  if (draws()) inner_.drawText(text, font, size, origin, color);
+        tenth(size * placing.yScale) + " at " + place(transform_.apply(origin)) + ' ' + hex(color) +
+        turned(placing) + cut(extent));
 }
 
 void DrawingRecorder::drawImage(const std::string& file, const Box& source, const Box& target,
@@ -276,7 +268,6 @@ void DrawingRecorder::drawImage(const std::string& file, const Box& source, cons
   const std::string shortName = std::filesystem::path(file).filename().string();
   write("image " + shortName + frameName(file, source) + ' ' + placed(target) +
         (tint == white ? "" : " tint " + hex(tint)) + cut(target));
-  if (draws()) inner_.drawImage(file, source, target, tint);
 }
 
 ScreenLines describeDrawing(StageDriver& driver, Canvas& ruler) {

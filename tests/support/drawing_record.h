@@ -5,7 +5,6 @@
 
 #include <filesystem>
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,8 +13,8 @@
 
 namespace quorvane {
 
-/// A canvas that writes down each call that draws, and leaves the measuring, and on request the
-/// drawing as well, to another canvas.
+/// A canvas that writes down each call that draws, and leaves the measuring to another canvas. It
+/// draws nothing itself, so that a record of the whole tour takes no longer than the tour.
 ///
 /// The lines, in the order of the calls: "clear" and its colour; "clip" and the box that it
 /// confines drawing to, then "end clip"; each "text" row with its words, font, size, the point
@@ -30,10 +29,7 @@ namespace quorvane {
 /// many points gives its ends, its box and a digest.
 class DrawingRecorder final : public Canvas {
  public:
-  enum class Forward { measuring, everything };
-
-  explicit DrawingRecorder(Canvas& inner, Forward forward = Forward::measuring)
-      : inner_(inner), forward_(forward) {}
+  explicit DrawingRecorder(Canvas& ruler) : ruler_(ruler) {}
 
   /// The lines written since the last call, which start afresh.
   ScreenLines take();
@@ -45,16 +41,15 @@ class DrawingRecorder final : public Canvas {
   void drawRectangle(const Box& box, double cornerRadius, const Paint& paint) override;
   void drawCircle(Point center, double radius, const Paint& paint) override;
   void drawLine(std::span<const Point> points, Color color, double width) override;
-  void drawText(std::string_view text, Font font, double size, Point origin,
-                Color color) override;
+  void drawText(std::string_view text, Font font, double size, Point origin, Color color) override;
   void drawImage(const std::string& file, const Box& source, const Box& target,
                  Color tint) override;
 
   double textWidth(std::string_view text, Font font) override {
-    return inner_.textWidth(text, font);
+    return ruler_.textWidth(text, font);
   }
-  FontMetrics fontMetrics(Font font) override { return inner_.fontMetrics(font); }
-  Size imageSize(const std::string& file) override { return inner_.imageSize(file); }
+  FontMetrics fontMetrics(Font font) override { return ruler_.fontMetrics(font); }
+  Size imageSize(const std::string& file) override { return ruler_.imageSize(file); }
 
  private:
   /// A circle on the screen, with its stroke.
@@ -63,7 +58,6 @@ class DrawingRecorder final : public Canvas {
     double radius;
   };
 
-  bool draws() const { return forward_ == Forward::everything; }
   /// The box as drawn under the transform: its corner, its size and its turn.
   std::string placed(const Box& box) const;
   /// Nothing if the clips in force take in the whole of what covers `extent` locally.
@@ -75,8 +69,7 @@ class DrawingRecorder final : public Canvas {
   /// Writes the run of dots that waits for a call of another kind or look.
   void endDots();
 
-  Canvas& inner_;
-  Forward forward_;
+  Canvas& ruler_;
   Matrix transform_;
   /// For each clip in force, where drawing may reach within it and all before it, on the screen.
   std::vector<Box> reach_;
