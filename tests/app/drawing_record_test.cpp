@@ -29,6 +29,9 @@ TEST_F(DrawingRecorderTest, WritesEachCallInScreenPixelsWithWhatTheClipLeaves) {
   recorder.drawRectangle({90, 40, 20, 20}, 0, {blue});
   const std::vector<Point> points = {{5, 5}, {50, 25}};
   recorder.drawLine(points, black.faded(0.4), 1.5);
+  recorder.pushClip({0, 0, 50, 50});
+  recorder.drawRectangle({40, 40, 20, 20}, 0, {blue});
+  recorder.popClip();
   recorder.drawText("Hi", Font::roboto, 10, {5, 30}, black);
   // A quarter turn clockwise about the corner.
   recorder.setTransform({.a = 0, .b = 1, .c = -1, .d = 0, .tx = 100, .ty = 40});
@@ -41,7 +44,8 @@ TEST_F(DrawingRecorderTest, WritesEachCallInScreenPixelsWithWhatTheClipLeaves) {
               ElementsAre("clear #ffc100", "clip 10,20 200x100",
                           "rectangle 30,40 40x20 #ffffff radius 8 outline #000000 width 2",
                           "rectangle 190,100 40x40 #0000ff cut to 190,100 20x20",
-                          "line #000000/0.4 width 3: 20,30 110,70",
+                          "line #000000/0.4 width 3: 20,30 110,70", "clip 10,20 100x100",
+                          "rectangle 90,100 40x40 #0000ff cut to 90,100 20x20", "end clip",
                           "text \"Hi\" Roboto-Regular 20 at 20,80 #000000",
                           "image icons800.png [1,2 3x4] 100,40 10x20 turned 90 tint #ff0000/0.5",
                           "image icons800.png [1,2 3x4] 100,40 10x20 turned 90",
@@ -91,12 +95,12 @@ TEST_F(DrawingRecorderTest, WritesARunOfCirclesOfOneLookAsOneLineOfDots) {
                           "circle at 0,0 radius 3 #000000"));
 }
 
-class Drawing : public testing::TestWithParam<RecordedBuild> {};
+class DrawingRecord : public testing::TestWithParam<RecordedBuild> {};
 
-INSTANTIATE_TEST_SUITE_P(On, Drawing, testing::ValuesIn(recordedBuilds),
+INSTANTIATE_TEST_SUITE_P(On, DrawingRecord, testing::ValuesIn(recordedBuilds),
                          [](const auto& test) { return std::string(test.param.name); });
 
-TEST_P(Drawing, EveryScreenIsDrawnAsTheRecordSays) {
+TEST_P(DrawingRecord, EveryScreenIsDrawnAsTheRecordSays) {
   const ScreenRecord kept = readRecord(drawingFolder(GetParam()));
   ASSERT_FALSE(kept.empty()) << "no record in " << drawingFolder(GetParam());
   const std::string differences = describeDifferences(kept, recordDrawingTour(GetParam()));
