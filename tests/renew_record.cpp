@@ -1,10 +1,11 @@
-// Renews the record of the screens of one build from the app as it is now, and tells what that
-// changed. Only `scripts/record` runs it: the tests compare, and never write.
+// Renews the record of the screens of one build, and the record of what is drawn on them, from the
+// app as it is now, and tells what that changed. Only `scripts/record` runs it: the tests compare,
+// and never write.
 #include <algorithm>
 #include <cstring>
 #include <iostream>
 
-#include "support/screen_record.h"
+#include "support/drawing_record.h"
 
 int main(int argc, char* argv[]) {
   using namespace quorvane;
@@ -16,13 +17,16 @@ int main(int argc, char* argv[]) {
     if (build == std::end(recordedBuilds)) {
       throw std::invalid_argument("usage: renew_record android|chromebook");
     }
-    const std::filesystem::path folder = recordFolder(*build);
-    const ScreenRecord kept = readRecord(folder);
-    const ScreenRecord seen = recordTour(*build).whole;
-    writeRecord(folder, seen);
-    const std::string differences = describeDifferences(kept, seen);
-    std::cout << build->name << ": "
-              << (differences.empty() ? "no change\n" : "the record changed:\n" + differences);
+    const auto renew = [&](const char* what, const std::filesystem::path& folder,
+                           const ScreenRecord& seen) {
+      const ScreenRecord kept = readRecord(folder);
+      writeRecord(folder, seen);
+      const std::string differences = describeDifferences(kept, seen);
+      std::cout << build->name << ", " << what << ": "
+                << (differences.empty() ? "no change\n" : "the record changed:\n" + differences);
+    };
+    renew("what is seen", recordFolder(*build), recordTour(*build).whole);
+    renew("what is drawn", drawingFolder(*build), recordDrawingTour(*build));
     return 0;
   } catch (const std::exception& error) {
     std::cerr << error.what() << '\n';
