@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -45,12 +46,14 @@ Reference referenceOf(const PictureFile& picture) {
   return readReference(in);
 }
 
+std::uint32_t pixelOr0(const Pixels& pixels, int x, int y) {
+  return x >= pixels.width || y >= pixels.height ? 0 : pixels.at(x, y);
+}
+
 /// The frame as the reference would keep it.
 FrameReference kept(const DrawnFrame& frame) {
-  FrameReference reference{frame.name, frame.pixels.width, frame.pixels.height,
-                           gridOf(frame.pixels)};
-  for (Cell& cell : reference.grid.cells) cell = *readCellText(cellText(cell));
-  return reference;
+  std::istringstream text(referenceText({"kept", 1600, {frame}}, {}));
+  return readReference(text).at(0);
 }
 
 constexpr int sizeClasses[] = {800, 1600, 3200};
@@ -112,18 +115,40 @@ TEST(PictureReference, HoldsOnlyPicturesThatTheBuildMakes) {
   }
 }
 
-// A frame drawn at another density has every edge blended otherwise, more so than a rasteriser's
-// update would blend it, and the palette picks other colours for the blends. Held against the
-// frame at class 1600, as its reference would keep it, every frame of 800 and 3200 must pass.
+/// Each pixel the mean of four, as a rasteriser that samples a pixel at four points would draw it.
+Pixels halved(const Pixels& pixels) {
+  Pixels half{(pixels.width + 1) / 2, (pixels.height + 1) / 2};
+  half.data.resize(static_cast<std::size_t>(half.width) * half.height);
+  for (int y = 0; y < half.height; ++y) {
+    for (int x = 0; x < half.width; ++x) {
+      std::uint32_t mean = 0;
+      for (const int shift : {0, 8, 16, 24}) {
+        std::uint32_t sum = 0;
+        for (const auto& [dx, dy] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}}) {
+          sum += pixelOr0(pixels, 2 * x + dx, 2 * y + dy) >> shift & 0xff;
+        }
+        mean |= (sum + 2) / 4 << shift;
+      }
+      half.at(x, y) = mean;
+    }
+  }
+  return half;
+}
+
+// A frame drawn at twice the density and then halved has every edge blended otherwise, and
+// without the palette, more so than a rasteriser's update would blend it. Held against the frame
+// as it is drawn at that class, every frame of 800 and 1600 must pass.
 TEST(PictureReference, OverlooksHowEdgesAreBlended) {
   for (const PictureFile& picture : pictures()) {
-    if (picture.sizeClass == 1600) continue;
-    for (const DrawnFrame& found : picture.frames) {
-      FrameReference expected = kept(frame(picture.name + "1600", found.name));
+    if (picture.sizeClass == 800) continue;
+    const std::string half = picture.name + std::to_string(picture.sizeClass / 2);
+    for (const DrawnFrame& drawn : picture.frames) {
+      const DrawnFrame found{drawn.name, halved(drawn.pixels)};
+      FrameReference expected = kept(frame(half, drawn.name));
       expected.width = found.pixels.width;
       expected.height = found.pixels.height;
       EXPECT_EQ(describeChange(expected, found), "")
-          << picture.key() << ' ' << found.name << " against the same frame at 1600";
+          << picture.key() << ' ' << drawn.name << ", halved, against " << half;
     }
   }
 }
@@ -131,6 +156,7 @@ TEST(PictureReference, OverlooksHowEdgesAreBlended) {
 /// A button of the icons' kind at class 800, with an arrow or a triangle on it.
 struct Button {
   double fill[3] = {1, 1, 1};
+  double outline[3] = {0x26 / 255.0, 0x32 / 255.0, 0x38 / 255.0};
   bool triangle = false;
   bool arrowhead = true;
   double arrowShift = 0;
@@ -149,9 +175,10 @@ struct Button {
     cairo_arc(cr, 40, 40, 36, 0, 2 * M_PI);
     cairo_set_source_rgb(cr, fill[0], fill[1], fill[2]);
     cairo_fill_preserve(cr);
-    cairo_set_source_rgb(cr, 0x26 / 255.0, 0x32 / 255.0, 0x38 / 255.0);
+    cairo_set_source_rgb(cr, outline[0], outline[1], outline[2]);
     cairo_set_line_width(cr, 4);
     cairo_stroke(cr);
+    cairo_set_source_rgb(cr, 0x26 / 255.0, 0x32 / 255.0, 0x38 / 255.0);
     if (triangle) {
       cairo_move_to(cr, 30, 22);
       cairo_line_to(cr, 60, 40);
@@ -180,6 +207,36 @@ struct Button {
   }
 };
 
+/// A plot's curve across a card, as thin a part of each cell as the plots' curves are.
+Pixels curve(std::uint32_t colour, double shift = 0) {
+  constexpr int width = 450;
+  constexpr int height = 310;
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  cairo_t* cr = cairo_create(surface);
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_paint(cr);
+  cairo_move_to(cr, 40 + shift, 250 + shift);
+  cairo_curve_to(cr, 200 + shift, 250 + shift, 250 + shift, 60 + shift, 420 + shift, 60 + shift);
+  cairo_set_source_rgb(cr, (colour >> 16 & 0xff) / 255.0, (colour >> 8 & 0xff) / 255.0,
+                       (colour & 0xff) / 255.0);
+  cairo_set_line_width(cr, 6.5);
+  cairo_stroke(cr);
+  cairo_destroy(cr);
+  cairo_surface_flush(surface);
+  const auto* data = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface));
+  Pixels pixels{width, height, {data, data + width * height}};
+  cairo_surface_destroy(surface);
+  return pixels;
+}
+
+// A curve changes too small a part of each cell that it crosses to show there, so the colours that
+// fill the frame must tell it.
+TEST(PictureReference, SeesACurveOfAnotherColour) {
+  const FrameReference reference = kept({"plot", curve(0x01579b)});
+  EXPECT_NE(describeChange(reference, {"plot", curve(0x0288d1)}), "");
+  EXPECT_EQ(describeChange(reference, {"plot", curve(0x01579b, 0.5)}), "");
+}
+
 // On a frame as small as the smallest that the app draws, where a cell is fewest pixels, a
 // tolerance too wide or too narrow shows first.
 TEST(PictureReference, TellsWhatAPupilWouldSeeFromWhatNoPupilWould) {
@@ -190,6 +247,7 @@ TEST(PictureReference, TellsWhatAPupilWouldSeeFromWhatNoPupilWould) {
     bool seen;
   } cases[] = {
       {"red", {.fill = {1, 0, 0}}, true},
+      {"with a blue outline", {.outline = {0x01 / 255.0, 0x57 / 255.0, 0x9b / 255.0}}, true},
       {"with a triangle in place of the arrow", {.triangle = true}, true},
       {"with the arrow moved right by 3 pixels", {.arrowShift = 3}, true},
       {"without the arrowhead", {.arrowhead = false}, true},

@@ -11,6 +11,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <tuple>
+#include <unordered_map>
 
 #include "common/sprite_sheets.h"
 
@@ -111,6 +112,55 @@ int nibble(double value) {
 
 std::string hexDigit(int value) {
   return std::string(1, "0123456789abcdef"[value]);
+}
+
+std::optional<double> readPercent(const std::string& text) {
+  std::istringstream in(text);
+  in.imbue(std::locale::classic());
+  double value = 0;
+  if (!(in >> value) || !in.eof()) return std::nullopt;
+  return value;
+}
+
+constexpr double listedShare = 0.0025;
+constexpr double checkedShare = 0.01;
+
+bool nearColour(std::uint32_t a, std::uint32_t b) {
+  for (const int shift : {0, 8, 16, 24}) {
+    if (std::abs(static_cast<int>(a >> shift & 0xff) - static_cast<int>(b >> shift & 0xff)) > 12) {
+      return false;
+    }
+  }
+  return true;
+}
+
+/// "#01579b 1.8%", with the alpha after the colour where it is not opaque.
+std::string colourText(const FlatColour& colour) {
+  std::ostringstream text;
+  text << '#' << std::hex << std::setfill('0') << std::setw(6) << (colour.colour & 0xffffff);
+  if (colour.colour >> 24 != 0xff) text << std::setw(2) << (colour.colour >> 24);
+  const double percent = colour.share * 100;
+  text << std::dec << std::fixed << std::setprecision(percent < 10 ? 1 : 0) << ' ' << percent
+       << '%';
+  return text.str();
+}
+
+std::optional<FlatColour> readColourText(const std::string& colour, const std::string& share) {
+  if (colour.size() != 7 && colour.size() != 9) return std::nullopt;
+  if (colour[0] != '#' || share.empty() || share.back() != '%') return std::nullopt;
+  std::uint32_t value = 0;
+  for (std::size_t i = 1; i < colour.size(); ++i) {
+    const auto digit = std::string_view("0123456789abcdef").find(colour[i]);
+    if (digit == std::string_view::npos) return std::nullopt;
+    value = value << 4 | static_cast<std::uint32_t>(digit);
+  }
+  if (colour.size() == 7)
+    value |= 0xff000000;
+  else
+    value = value >> 8 | (value & 0xff) << 24;
+  const auto percent = readPercent(share.substr(0, share.size() - 1));
+  if (!percent) return std::nullopt;
+  return FlatColour{value, *percent / 100};
 }
 
 /// "#fff" and how much of the cell it covers, for a message.
@@ -240,6 +290,59 @@ double difference(const Cell& a, const Cell& b) {
   return largest;
 }
 
+std::vector<FlatColour> flatColoursOf(const Pixels& pixels) {
+  // Only a pixel of the same colour as its four neighbours counts, which leaves out the blends
+  // along every edge, however a rasteriser makes them.
+  std::unordered_map<std::uint32_t, int> counts;
+  for (int y = 1; y + 1 < pixels.height; ++y) {
+    for (int x = 1; x + 1 < pixels.width; ++x) {
+      const std::uint32_t pixel = pixels.at(x, y);
+      if (pixel != 0 && pixels.at(x - 1, y) == pixel && pixels.at(x + 1, y) == pixel &&
+          pixels.at(x, y - 1) == pixel && pixels.at(x, y + 1) == pixel) {
+        ++counts[pixel];
+      }
+    }
+  }
+  std::vector<FlatColour> colours;
+  const double area = static_cast<double>(pixels.width) * pixels.height;
+  for (const auto& [pixel, count] : counts) {
+    if (count < area * listedShare) continue;
+    const std::uint32_t alpha = pixel >> 24;
+    std::uint32_t colour = alpha << 24;
+    for (const int shift : {16, 8, 0}) {
+      colour |= ((pixel >> shift & 0xff) * 255 + alpha / 2) / alpha << shift;
+    }
+    colours.push_back({colour, count / area});
+  }
+  std::ranges::sort(colours, [](const FlatColour& a, const FlatColour& b) {
+    return a.share != b.share ? a.share > b.share : a.colour < b.colour;
+  });
+  return colours;
+}
+
+std::string describeColourChange(const std::vector<FlatColour>& expected,
+                                 const std::vector<FlatColour>& found) {
+  const auto lacking = [](const std::vector<FlatColour>& from, const std::vector<FlatColour>& in) {
+    std::vector<FlatColour> missing;
+    for (const FlatColour& colour : from) {
+      if (colour.share < checkedShare) continue;
+      const bool held = std::ranges::any_of(in, [&](const FlatColour& other) {
+        return nearColour(colour.colour, other.colour) && other.share * 2 >= colour.share;
+      });
+      if (!held) missing.push_back(colour);
+    }
+    return missing;
+  };
+  std::string text;
+  for (const auto& [colours, what] : {std::pair{lacking(expected, found), " is gone"},
+                                      std::pair{lacking(found, expected), " is new"}}) {
+    for (const FlatColour& colour : colours) {
+      text += (text.empty() ? "" : ", ") + colourText(colour) + what;
+    }
+  }
+  return text;
+}
+
 std::string cellText(const Cell& cell) {
   const int coverage = nibble(cell.alpha);
   if (coverage == 0) return ".";
@@ -278,6 +381,17 @@ Reference readReference(std::istream& in) {
     ++lineNumber;
     if (line.empty() || line.starts_with('#')) continue;
     std::istringstream words(line);
+    if (line.starts_with("  colours")) {
+      if (reference.empty()) fail("colours before any frame");
+      std::string word;
+      words >> word;
+      for (std::string colour, share; words >> colour >> share;) {
+        const auto flat = readColourText(colour, share);
+        if (!flat) fail("\"" + colour + ' ' + share + "\" is not a colour and its share");
+        reference.back().colours.push_back(*flat);
+      }
+      continue;
+    }
     if (!line.starts_with(' ')) {
       FrameReference frame;
       char by = 0;
@@ -306,7 +420,9 @@ std::string referenceText(const PictureFile& picture, const Reference& kept) {
   std::ostringstream text;
   text << "# " << picture.key()
        << ": each frame as the app draws it, in cells of its mean colour and coverage.\n"
-          "# \"#2339\" is colour #233 over 9/15 of the cell; \".\" is an empty cell.\n"
+          "# \"#2339\" is colour #233 over 9/15 of the cell; \".\" is an empty cell. The colours "
+          "that\n"
+          "# fill at least half a percent of the frame come first, with their shares of it.\n"
           "# scripts/record-pictures renews this file.\n";
   for (const DrawnFrame& frame : picture.frames) {
     const Grid grid = gridOf(frame.pixels);
@@ -314,6 +430,14 @@ std::string referenceText(const PictureFile& picture, const Reference& kept) {
     const bool sameShape = keptFrame != kept.end() && keptFrame->grid.columns == grid.columns &&
                            keptFrame->grid.rows == grid.rows;
     text << '\n' << frame.name << ' ' << frame.pixels.width << 'x' << frame.pixels.height << '\n';
+    const std::vector<FlatColour> colours = flatColoursOf(frame.pixels);
+    const bool coloursHold =
+        keptFrame != kept.end() && describeColourChange(keptFrame->colours, colours).empty();
+    text << "  colours";
+    for (const FlatColour& colour : coloursHold ? keptFrame->colours : colours) {
+      text << "  " << colourText(colour);
+    }
+    text << '\n';
     for (int row = 0; row < grid.rows; ++row) {
       text << ' ';
       for (int column = 0; column < grid.columns; ++column) {
@@ -351,7 +475,8 @@ std::string describeChange(const FrameReference& expected, const DrawnFrame& fou
       if (by > tolerance) changes.push_back({column, row, by});
     }
   }
-  if (changes.empty()) return "";
+  const std::string colourChange = describeColourChange(expected.colours, flatColoursOf(pixels));
+  if (changes.empty()) return colourChange.empty() ? "" : "its colours changed: " + colourChange;
 
   int left = grid.columns, top = grid.rows, right = 0, bottom = 0;
   for (const Change& change : changes) {
@@ -360,9 +485,14 @@ std::string describeChange(const FrameReference& expected, const DrawnFrame& fou
     top = std::min(top, change.row + 1);
     bottom = std::max(bottom, change.row + 1);
   }
-  text << changes.size() << " of its " << grid.cells.size() << " cells look otherwise, within rows "
-       << top << " to " << bottom << " and columns " << left << " to " << right
-       << "; the most changed:";
+  const auto span = [](const char* what, int from, int to) {
+    return std::string(what) + (from == to ? " " : "s ") + std::to_string(from) +
+           (from == to ? "" : " to " + std::to_string(to));
+  };
+  text << changes.size() << " of its " << grid.cells.size() << " cells look otherwise, in "
+       << span("row", top, bottom) << " and " << span("column", left, right);
+  if (!colourChange.empty()) text << "; its colours changed: " << colourChange;
+  text << "; the most changed cells:";
   std::ranges::sort(changes, std::greater{}, &Change::by);
   for (std::size_t i = 0; i < std::min<std::size_t>(changes.size(), 5); ++i) {
     const Change& change = changes[i];

@@ -75,20 +75,40 @@ Grid gridOf(const Pixels& pixels);
 double difference(const Cell& a, const Cell& b);
 
 /// The difference that a cell may show before a pupil could see it. An edge that a rasteriser
-/// blends otherwise, or draws at another density, stays well within it: drawn at 800 or 3200
-/// against 1600, no cell differs by more than 15. A quarter of a cell turned from white to red, or
-/// an edge moved by a quarter of a cell, goes beyond it.
+/// blends otherwise stays well within it: a frame drawn at twice the density and halved differs
+/// from the frame drawn at its class by no more than 20 in any cell. A quarter of a cell turned
+/// from white to red, or an edge moved by a quarter of a cell, goes beyond it.
 inline constexpr double tolerance = 40;
 
 /// "#2339": the mean colour and the coverage, from 0 to f, at four bits each; "." for nothing.
 std::string cellText(const Cell& cell);
 std::optional<Cell> readCellText(std::string_view text);
 
+/// A colour that fills a part of a frame, and the share of the frame's area that it fills exactly.
+/// A thin curve or outline is a small part of any cell, but not of these: the colour of a stroke
+/// shows here when the cells could not tell it.
+struct FlatColour {
+  /// Not premultiplied, alpha in the top byte.
+  std::uint32_t colour = 0;
+  double share = 0;
+};
+
+/// The colours that fill at least half a percent of the frame, the largest share first. The
+/// blends along edges are spread over so many colours that none of them counts.
+std::vector<FlatColour> flatColoursOf(const Pixels& pixels);
+
+/// Empty if the two hold the same colours; otherwise what came and what went. Only a colour of at
+/// least 2% must be in both, with no less than half its share in the other, and a colour may move
+/// by a few steps, as the palette moves it.
+std::string describeColourChange(const std::vector<FlatColour>& expected,
+                                 const std::vector<FlatColour>& found);
+
 /// A frame as its reference holds it.
 struct FrameReference {
   std::string name;
   int width = 0;
   int height = 0;
+  std::vector<FlatColour> colours;
   Grid grid;
 };
 
