@@ -81,8 +81,12 @@ TEST_P(EverySizeClass, DrawsEveryFrameAsItsReferenceHoldsIt) {
         continue;
       }
       const std::string change = describeChange(*expected, found);
-      if (change.empty()) continue;
       const fs::path comparison = failureDir / (picture.key() + '-' + found.name + ".png");
+      if (change.empty()) {
+        // Left from an earlier failure, it would only mislead.
+        fs::remove(comparison);
+        continue;
+      }
       writeComparison(*expected, found, comparison);
       std::string lookalike;
       for (const FrameReference& other : reference) {
