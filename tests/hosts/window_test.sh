@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts the real program in a real window, clicks through to a played run, and leaves by the back
-# key. It never waits for a time, only for something to show on the screen or in the saved record.
+# key. It never waits for a time, only for something to show on the screen or in the saved record,
+# and it times the run by the saved files.
 set -euo pipefail
 
 program=$1
@@ -67,6 +68,14 @@ repeat_until 'saved termsAgreed' 'click 320 787'
 repeat_until "shows $white 125 43" 'click 200 432' # "the Model", until the time box shows.
 click 270 43                                        # Play.
 repeat_until 'saved firstSimDone'
+# The run's file is written just before its first frame, and the record just after its last. On a
+# Chromebook a run plays the years 0, 4, ... 500, a step each frame of the window's 16 ms.
+took=$(awk -v first="$(stat -c %.3Y documents/baselineRunPopulationDynamics.json)" \
+  -v last="$(stat -c %.3Y documents/appData.json)" -v steps=125 -v frame=16 'BEGIN {
+    took = (last - first) * 1000; paced = steps * frame
+    printf "%d ms, at a pace of %d ms", took, paced
+    exit !(took > paced - frame && took < 1.5 * paced) }') ||
+  fail "the 126 frames of a run took $took"
 repeat_until "shows $white 60 300"                  # The summary.
 repeat_until "shows $amber 5 500" 'click 270 526'   # Its tick.
 repeat_until "shows $amber 125 43" 'click 54 43'    # The back icon.

@@ -38,19 +38,68 @@ visitTest('a double click zooms the model', laptop, async (visit, page) => {
   assert.ok((await zoomOf(visit)) > 1.5 * before);
 });
 
-visitTest('the wheel scrolls a list', laptop, async (visit, page) => {
-  await visit.openModel();
-  await visit.tap(await visit.outermostPicture(1, -1));
-  const row = await visit.find('Demand Per Person');
-  await page.mouse.move(row.x, row.y);
-  await page.evaluate(() => {
-    window.wheel = new Promise((resolve) => addEventListener('wheel', resolve));
+/** The middle of each sign on the arrows, in the window's points. */
+async function signsOf(visit) {
+  const signs = (await visit.drawn()).texts.filter(({ text }) => text === '+');
+  return signs.map(({ x, y }) => ({ x: Math.round(x), y: Math.round(y) }));
+}
+
+// The page turns points into the canvas's pixels, and the app pixels into its content, so the
+// wheel and drags go as far on the screen at every density.
+for (const density of [1, 2, 3]) {
+  const device = { viewport: { width: 540, height: 960 }, deviceScaleFactor: density };
+  const name = `at ${density} pixels a point, the wheel and drags go as far`;
+  visitTest(name, device, async (visit, page) => {
+    await visit.openModel();
+    await visit.find('0 yr');
+    const slidersIcon = await visit.outermostPicture(1, -1);
+    await page.mouse.dblclick(270, 480);
+    await visit.settle();
+    const before = await signsOf(visit);
+    const drag = { x: 60, y: -40 };
+    await visit.press({ x: 150, y: 700 });
+    for (const share of [0.25, 0.5, 0.75, 1]) {
+      await visit.moveTo({ x: 150 + share * drag.x, y: 700 + share * drag.y });
+    }
+    await visit.release();
+    await visit.settle();
+    // Those off the screen are not drawn.
+    const inside = ({ x, y }) => x > 50 && x < 490 && y > 50 && y < 910;
+    const moved = before.map(({ x, y }) => ({ x: x + drag.x, y: y + drag.y })).filter(inside);
+    const after = (await signsOf(visit)).filter(inside);
+    assert.ok(moved.length >= 3, `only ${moved.length} signs stay in view`);
+    assert.deepEqual(after, moved, `the signs of the zoomed picture follow a drag by 60,-40`);
+
+    await visit.tap(slidersIcon);
+    // The handle of "Population" stands at 2,000 of 0 to 5,000, level with the track.
+    const { texts } = await visit.drawn();
+    const [least, most] = ['0', '5,000'].map((end) => texts.find(({ text }) => text === end));
+    const track = (share) => ({ x: least.x + share * (most.x - least.x), y: least.y - 20 });
+    await visit.press(track(0.4));
+    await visit.moveTo(track(0.6));
+    await visit.moveTo(track(0.8));
+    await visit.release();
+    await visit.settle();
+    assert.match(await visit.words(), /Population 4,000 /, 'the slider is where it was dragged to');
+
+    const row = await visit.find('Demand Per Person');
+    await page.mouse.move(row.x, row.y);
+    await page.evaluate(() => {
+      window.wheel = new Promise((resolve) => addEventListener('wheel', resolve));
+    });
+    await page.mouse.wheel(0, 50);
+    // A wheel of 50 reaches a page whose density Chromium emulates as 50 / density, so the list is
+    // held to what the page was told.
+    const { deltaY, defaultPrevented } = await page.evaluate(async () => {
+      const { deltaY, defaultPrevented } = await window.wheel;
+      return { deltaY, defaultPrevented };
+    });
+    assert.ok(defaultPrevented);
+    await visit.settle();
+    const scrolled = row.y - (await visit.find('Demand Per Person')).y;
+    assert.ok(Math.abs(scrolled - deltaY) < 0.5, `the list scrolls ${scrolled} for ${deltaY}`);
   });
-  await page.mouse.wheel(0, 50);
-  assert.ok(await page.evaluate(async () => (await window.wheel).defaultPrevented));
-  await visit.settle();
-  assert.equal(Math.round(row.y - (await visit.find('Demand Per Person')).y), 50);
-});
+}
 
 for (const [name, device, interrupt] of [
   ['a cancelled touch', phone, (visit) => visit.fingers('touchCancel')],

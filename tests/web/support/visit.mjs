@@ -11,13 +11,18 @@ const slowDisplay = 10;
 // Only there so that a wait that never ends is reported.
 const hungTest = 300_000;
 
-/** A test on a fresh device. It also fails on any console error that it has not taken out. */
-export function visitTest(name, device, body) {
+/**
+ * A test on a fresh device. It also fails on any console error that it has not taken out. On the
+ * real clock, given `realClock`, the page's time runs on by itself, and the test waits for what it
+ * is to see.
+ */
+export function visitTest(name, device, body, { realClock = false } = {}) {
   test(name, { timeout: hungTest }, async (t) => {
     const site = await startBrowser();
     t.after(() => site.stop());
     const context = await site.browser.newContext(device);
-    for (const script of ['virtual_clock.js', 'recorder.js']) {
+    const clock = realClock ? 'run_frames.js' : 'virtual_clock.js';
+    for (const script of [clock, 'recorder.js']) {
       await context.addInitScript({ path: fileURLToPath(new URL(script, import.meta.url)) });
     }
     const visit = await Visit.inTab(await context.newPage(), site.address, device);
