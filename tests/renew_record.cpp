@@ -18,9 +18,9 @@ int main(int argc, char* argv[]) {
     }
     const std::filesystem::path folder = recordFolder(*build);
     const ScreenRecord kept = readRecord(folder);
-    const ScreenRecord seen = recordTour(*build).whole;
-    writeRecord(folder, seen);
-    const std::string differences = describeDifferences(kept, seen);
+    const TourRecord seen = recordTour(*build);
+    writeRecord(folder, seen.whole);
+    const std::string differences = describeDifferences(kept, seen.whole, seen.covered);
     std::cout << build->name << ": "
               << (differences.empty() ? "no change\n" : "the record changed:\n" + differences);
     return 0;
