@@ -445,11 +445,12 @@ void collectLeaves(Group& group, Box area, std::vector<Leaf>& leaves) {
   }
 }
 
-/// Each node in the display list, to tell whether a probe changed what the app shows.
 void mix(std::size_t& sum, std::size_t value) {
   sum ^= value + 0x9e3779b97f4a7c15 + (sum << 6) + (sum >> 2);
 }
 
+/// Each node in the display list by its place and look, in the order drawn, to tell whether a probe
+/// changed what the app shows.
 std::size_t fingerprintOf(const Node& node) {
   std::size_t sum = std::hash<const void*>{}(&node);
   const Box bounds = node.localBounds();
@@ -483,7 +484,7 @@ void collectNodes(const Node& node, std::set<const Node*>& nodes) {
 
 /// What became of a press at one point, as the real app took it.
 struct Answer {
-  /// What the touch stays with, and what takes the tap that it ends in, if anything.
+  /// What the touch stays with, and what in front of that takes the tap that it ends in.
   const Node* holder = nullptr;
   const Node* tapped = nullptr;
   /// The nodes that listen, in the order that `Input` offers a press there to them.
@@ -524,9 +525,10 @@ std::uint64_t word(const Node* node) {
 }
 
 /// In a copy of the test's process: presses each point in turn with a touch that is cancelled, and
-/// then offers the tap that it would have ended in, as `Input` offers one, and writes down who took
-/// each. Pressing can change the app, as choosing a radio button does; once a press has changed
-/// what the app shows, the rest is left to a fresh copy.
+/// then offers the tap that it would have ended in to what lies in front of what holds the touch,
+/// as `Input` offers one, and writes down who took each. Pressing can change the app, as choosing a
+/// radio button does; once a press has changed what the app shows, the rest is left to a fresh
+/// copy.
 void probeFrom(Engine& engine, const std::vector<Point>& points, std::size_t first,
                std::size_t untouched, int out) {
   engine.stage.setChanged(false);
@@ -537,11 +539,14 @@ void probeFrom(Engine& engine, const std::vector<Point>& points, std::size_t fir
     engine.touch(TouchPhase::began, probingFinger, at);
     const Node* holder = engine.input.holderOf(probingFinger);
     engine.touch(TouchPhase::cancelled, probingFinger, at);
+    // Only what a press meets before the holder can take the tap from it; offering the tap to no
+    // more spares the copy the changes that a tap makes, such as a panel of information shown.
+    const std::vector<Node*> path = engine.input.offeredAt(at);
+    const auto held = std::find(path.begin(), path.end(), holder);
     const Node* tapped = nullptr;
-    for (Node* node : engine.input.offeredAt(at)) {
-      if (node && node->dispatch(TapEvent{at, 1})) {
-        tapped = node;
-        break;
+    if (!holder || held != path.end()) {
+      for (auto node = path.begin(); node != held && !tapped; ++node) {
+        if (*node && (*node)->dispatch(TapEvent{at, 1})) tapped = *node;
       }
     }
     std::vector<std::uint64_t> words = {index, word(holder), word(tapped), offered.size()};
@@ -616,19 +621,12 @@ std::vector<Answer> probe(Engine& engine, const std::vector<Point>& points,
   return answers;
 }
 
-/// Whichever a press there reaches first: what the touch stays with, or what takes the tap that it
-/// ends in, where a press meets that before it. A button's hit area hands the touch to a button
-/// that lies beside it, where the press meets nothing of the button.
+/// Whichever a press there reaches first: what takes the tap that it ends in, where a press meets
+/// that before what the touch stays with, or else that. A button's hit area hands the touch to a
+/// button that lies beside it, where the press meets nothing of the button, and the tap goes to
+/// neither.
 const Node* takerOf(const Answer& answer) {
-  const auto rank = [&](const Node* node) {
-    return static_cast<std::size_t>(std::find(answer.offered.begin(), answer.offered.end(), node) -
-                                    answer.offered.begin());
-  };
-  if (answer.holder && answer.tapped) {
-    const std::size_t held = rank(answer.holder);
-    if (held < answer.offered.size() && rank(answer.tapped) < held) return answer.tapped;
-  }
-  return answer.holder ? answer.holder : answer.tapped;
+  return answer.tapped ? answer.tapped : answer.holder;
 }
 
 /// Long words cut short, between two characters of UTF-8.
@@ -754,6 +752,8 @@ struct Presses {
     std::string line;
   };
   std::vector<Press> presses;
+  /// Where `Input` offers a press to other listeners than those of what is shown there.
+  ScreenLines strays;
 };
 
 /// The screen is cut into cells by the boxes of what a press may find there, and cut further into
@@ -817,16 +817,17 @@ Presses findPresses(Engine& engine, const Box& screen, const std::vector<const D
   for (const Place& place : places) points.push_back(place.largest.center());
   const std::vector<Answer> answers = probe(engine, points, fingerprint);
 
+  Presses found;
   std::vector<Reach> reaches;
   std::vector<const Node*> takers(places.size(), nullptr);
   for (std::size_t index = 0; index < places.size(); ++index) {
     const Place& place = places[index];
     const Answer& answer = answers[index];
+    // As a node that the engine finds where nothing shows would.
     if (answer.offered != place.listeners) {
-      throw std::logic_error("at " + ::quorvane::place(points[index]) +
-                             ", Input offers a press to other listeners than the record finds "
-                             "there: " +
-                             std::to_string(answer.offered.size()) + " against " +
+      found.strays.push_back("press at " + ::quorvane::place(points[index]) + " meets " +
+                             std::to_string(answer.offered.size()) +
+                             " listeners, where what is shown has " +
                              std::to_string(place.listeners.size()));
     }
     const Node* taker = takers[index] = takerOf(answer);
@@ -861,7 +862,6 @@ Presses findPresses(Engine& engine, const Box& screen, const std::vector<const D
     }
   }
 
-  Presses found;
   for (const Reach& reach : reaches) {
     // Too thin a strip for a fingertip to aim at.
     if (!reach.bounds || reach.bounds->width < 2 || reach.bounds->height < 2) continue;
@@ -904,6 +904,7 @@ ScreenLines describePresses(Engine& engine, const Box& screen,
   for (const auto& press : last.presses.presses) {
     if (!part || part(*press.control)) lines.push_back(press.line);
   }
+  lines.insert(lines.end(), last.presses.strays.begin(), last.presses.strays.end());
   return lines;
 }
 
@@ -981,8 +982,7 @@ std::filesystem::path recordFolder(const RecordedBuild& build) {
 TourRecord recordTour(const RecordedBuild& build) {
   TourRecord record;
   Driver driver({phone, build.device, newUser});
-  const TourStop take = [&](const std::string& name) {
-    const std::string stop = name.substr(name.find('.') + 1);
+  const auto describe = [&](const std::string& stop) {
     if (!record.whole.emplace(stop, describeScreen(driver, {}, &record.covered[stop])).second) {
       throw std::logic_error("the tour stops twice at " + stop);
     }
@@ -990,6 +990,14 @@ TourRecord recordTour(const RecordedBuild& build) {
     record.comparable[stop] = stop.starts_with("storyScenes.")
                                   ? describeScreen(driver, pageAndTitles(driver))
                                   : record.whole[stop];
+  };
+  const TourStop take = [&](const std::string& name) {
+    const std::string stop = name.substr(name.find('.') + 1);
+    try {
+      describe(stop);
+    } catch (const std::exception& error) {
+      throw std::runtime_error(stop + ": " + error.what());
+    }
   };
   tourShell(driver, take);
   tourStory(driver, take);

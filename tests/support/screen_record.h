@@ -45,7 +45,9 @@ ScreenLines describeScreen(Driver& driver, const ScreenPart& part = {}, Covered*
 /// by the box of the part of the screen where it takes them: a button's hit area, which hands it
 /// its touches, counts as the button. One that takes only part of its box says "round" for a
 /// circle, and else how much it covers; one that something in front takes in part says "partly
-/// blocked". While one screen gives way to another, no press is listed.
+/// blocked". Where `Input` offers a press to other listeners than those of what is shown there, as
+/// it would if a hidden node took presses, a line says where. While one screen gives way to
+/// another, no press is listed.
 ScreenLines describeStage(StageDriver& driver, const ScreenPart& part = {},
                           Covered* covered = nullptr);
 
