@@ -18,14 +18,16 @@ int main(int argc, char* argv[]) {
       throw std::invalid_argument("usage: renew_record android|chromebook");
     }
     const auto renew = [&](const char* what, const std::filesystem::path& folder,
-                           const ScreenRecord& seen) {
+                           const ScreenRecord& seen,
+                           const std::map<std::string, Covered>& covered = {}) {
       const ScreenRecord kept = readRecord(folder);
       writeRecord(folder, seen);
-      const std::string differences = describeDifferences(kept, seen);
+      const std::string differences = describeDifferences(kept, seen, covered);
       std::cout << build->name << ", " << what << ": "
                 << (differences.empty() ? "no change\n" : "the record changed:\n" + differences);
     };
-    renew("what is seen", recordFolder(*build), recordTour(*build).whole);
+    const TourRecord seen = recordTour(*build);
+    renew("what is seen", recordFolder(*build), seen.whole, seen.covered);
     renew("what is drawn", drawingFolder(*build), recordDrawingTour(*build));
     return 0;
   } catch (const std::exception& error) {

@@ -215,4 +215,15 @@ double Input::shorterSide() const {
   return std::min(stage_.contentSize().width, stage_.contentSize().height);
 }
 
+Node* Input::holderOf(int id) const {
+  const auto found = touches_.find(id);
+  return found == touches_.end() ? nullptr : found->second.focus.get();
+}
+
+std::vector<Node*> Input::offeredAt(Point point) const {
+  std::vector<Node*> nodes;
+  for (const Ref<Node>& step : pathFrom(stage_.hitsAt(point))) nodes.push_back(step.get());
+  return nodes;
+}
+
 }  // namespace quorvane

@@ -42,6 +42,15 @@ class Input {
   /// no release acts on a button that is no longer there.
   void cancelStaleTouches();
 
+  // These change nothing: they let a test ask where a press would land.
+
+  /// The node that a touch is with now; null if nothing holds it.
+  Node* holderOf(int id) const;
+
+  /// The nodes that an event at a point is offered to, in order: each node there, front to back,
+  /// and then the groups above it, none of them twice.
+  std::vector<Node*> offeredAt(Point point) const;
+
  private:
   /// A node that was shown under a press, and what it showed where.
   struct Sight {

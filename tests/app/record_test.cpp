@@ -32,7 +32,8 @@ INSTANTIATE_TEST_SUITE_P(On, Record, testing::ValuesIn(recordedBuilds),
 TEST_P(Record, EveryScreenShowsWhatTheRecordSays) {
   const ScreenRecord kept = readRecord(recordFolder(GetParam()));
   ASSERT_FALSE(kept.empty()) << "no record in " << recordFolder(GetParam());
-  const std::string differences = describeDifferences(kept, seenOn(GetParam()).whole);
+  const TourRecord& seen = seenOn(GetParam());
+  const std::string differences = describeDifferences(kept, seen.whole, seen.covered);
   EXPECT_TRUE(differences.empty()) << differences
                                    << "If the screen is meant to change, run scripts/record, read "
                                       "its change, and commit it with the change to the app.";
@@ -45,7 +46,8 @@ TEST_P(Record, ASecondVisitShowsWhatTheFirstDid) {
     const std::string first = firstVisitOf(stop);
     if (first.empty()) continue;
     ASSERT_TRUE(seen.contains(first)) << stop << " has no first visit";
-    const std::string differences = describeDifferences(seen.at(first), lines);
+    const std::string differences =
+        describeDifferences(seen.at(first), lines, seenOn(GetParam()).covered.at(stop));
     EXPECT_TRUE(differences.empty()) << stop << " against " << first << ":\n" << differences;
     ++compared;
   }

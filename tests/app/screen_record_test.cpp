@@ -2,6 +2,7 @@
 // tells a change.
 #include <gmock/gmock.h>
 
+#include "common/effects.h"
 #include "support/screen_record.h"
 
 namespace quorvane {
@@ -77,22 +78,22 @@ TEST_F(StageRecordTest, LeavesOutWhatAClipCutsAwayAndTellsWhatItCuts) {
   EXPECT_THAT(lines, Contains(AllOf(StartsWith("text \"inside\""), Not(HasSubstr(" cut")))));
 }
 
-TEST_F(StageRecordTest, ListsAPressWhereATouchReachesItNamedByWhatShows) {
-  // A button with two faces, one hidden, and a wider area that hands it its touches.
-  Group& row = stage.add();
-  auto& area = row.add<Rectangle>(Point{100, 100}, Size{120, 60}, transparent);
-  area.onTouch([](const TouchEvent&) { return true; });
-  Group& button = row.add();
-  addText(button, "off", {100, 100}).setVisible(false);
-  addText(button, "on", {100, 100});
-  button.onTouch([](const TouchEvent&) { return true; });
-  // The area of a hidden button lets a touch through; a place outside its list's clip takes none.
-  stage.add<Rectangle>(Point{300, 100}, Size{60, 60}, transparent).onTouch([](const TouchEvent&) {
-    return true;
-  });
-  Text& hidden = addText(stage, "hidden", {300, 100});
-  hidden.onTouch([](const TouchEvent&) { return true; });
+TEST_F(StageRecordTest, ListsWhereAPressLandsAsTheAppTakesIt) {
+  // A button with a wider hit area that hands it its touches, and one whose face is hidden, whose
+  // area lets a press through.
+  Text& shown = addText(stage, "on", {100, 100});
+  effects::click(shown);
+  effects::addBuffer(shown, 3);
+  Text& hidden = addText(stage, "off", {300, 100});
+  effects::click(hidden);
+  effects::addBuffer(hidden, 3);
   hidden.setVisible(false);
+  // A round button takes a press by its shape, and its words take none of their own.
+  Group& round = stage.add();
+  round.add<Circle>(Point{100, 250}, 30, white);
+  addText(round, "go", {100, 250});
+  effects::click(round);
+  // A place outside its list's clip takes none.
   Group& list = stage.add();
   list.setClip({0, 300, 400, 50});
   list.add<Rectangle>(Point{200, 370}, Size{100, 30}, white).onTouch([](const TouchEvent&) {
@@ -104,11 +105,32 @@ TEST_F(StageRecordTest, ListsAPressWhereATouchReachesItNamedByWhatShows) {
     std::erase_if(lines, [](const std::string& line) { return !line.starts_with("press "); });
     return lines;
   };
-  EXPECT_THAT(presses(), ElementsAre("press \"on\" 40,70 120x60"));
+  EXPECT_THAT(presses(),
+              ElementsAre("press \"on\" 49,47 102x106", "press \"go\" 70,220 60x60 round"));
 
   // Nothing beneath a backdrop that takes every touch is within reach.
   stage.add<Rectangle>(Point{200, 200}, Size{400, 400}, black.faded(0.5)).swallowInput();
   EXPECT_THAT(presses(), ElementsAre("press rectangle #000000/0.5 0,0 400x400"));
+}
+
+TEST_F(StageRecordTest, TellsWhichBoxNowCoversAThingThatWent) {
+  Rectangle& label = stage.add<Rectangle>(Point{200, 100}, Size{120, 40}, white);
+  Text& words = addText(stage, "0 yr", {200, 100});
+  const ScreenLines before = describeStage(driver);
+  const std::string line = before[lineOf(before, "text \"0 yr\"")];
+
+  label.toFront();
+  Covered covered;
+  const ScreenLines covering = describeStage(driver, {}, &covered);
+  EXPECT_EQ(describeDifferences(before, covering, covered),
+            "  - " + line + "\n    now covered by rectangle 140,80 120x40 #ffffff\n");
+
+  // Words that are hidden are not covered by the box behind them.
+  words.toFront();
+  words.setVisible(false);
+  covered.clear();
+  const ScreenLines hiding = describeStage(driver, {}, &covered);
+  EXPECT_EQ(describeDifferences(before, hiding, covered), "  - " + line + "\n");
 }
 
 TEST(RecordDifferences, TellsOnlyTheDotsThatMoved) {
@@ -139,9 +161,29 @@ TEST(RecordDifferences, TellsAChangeThatScreensShareOnceAndCountsWhatItLeavesOut
   EXPECT_EQ(describeDifferences(before, after),
             "a, b and c:\n  - text \"old\"\n  + text \"new\"\n"
             "d:\n  - one\n  - two\n  - three\n  + 1\n  + 2\n  + 3\n");
-  EXPECT_EQ(describeDifferences(before, after, 4),
+  EXPECT_EQ(describeDifferences(before, after, {}, 4),
             "a, b and c:\n  - text \"old\"\n  + text \"new\"\n"
             "... left out: 6 more lines of change\n");
+}
+
+TEST(RecordDifferences, NamesEveryScreenThatAChangeIsOnOverAsManyLinesAsItTakes) {
+  ScreenRecord before;
+  ScreenRecord after;
+  for (int page = 10; page < 22; ++page) {
+    const std::string stop = "storyScenes.chapter4.scene" + std::to_string(page);
+    before[stop] = {"text \"old\""};
+    after[stop] = {"text \"new\""};
+  }
+  EXPECT_EQ(
+      describeDifferences(before, after),
+      "storyScenes.chapter4.scene10, storyScenes.chapter4.scene11, storyScenes.chapter4.scene12,\n"
+      "storyScenes.chapter4.scene13, storyScenes.chapter4.scene14, storyScenes.chapter4.scene15,\n"
+      "storyScenes.chapter4.scene16, storyScenes.chapter4.scene17, storyScenes.chapter4.scene18,\n"
+      "storyScenes.chapter4.scene19, storyScenes.chapter4.scene20 and "
+      "storyScenes.chapter4.scene21:\n"
+      "  - text \"old\"\n  + text \"new\"\n");
+  // A header of four lines counts as four.
+  EXPECT_EQ(describeDifferences(before, after, {}, 5), "... left out: 2 more lines of change\n");
 }
 
 }  // namespace

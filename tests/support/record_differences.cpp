@@ -8,10 +8,11 @@
 namespace quorvane {
 namespace {
 
-/// How many points, screens and characters are told before the rest is counted.
+/// How many points and characters are told before the rest is counted.
 constexpr std::size_t pointsTold = 10;
-constexpr std::size_t screensNamed = 8;
 constexpr std::size_t charactersTold = 300;
+/// The width of a list of screens, which goes on over as many lines as it takes.
+constexpr std::size_t namesWidth = 100;
 
 using Matches = std::vector<std::vector<int>>;
 
@@ -118,9 +119,20 @@ std::string dotsLook(const std::string& line) {
   return line.starts_with("dots ") ? line.substr(0, line.find(':')) : "";
 }
 
-/// Each change as its lines: "- " what went, "~ " dots that moved, "+ " what came, and "> " what
-/// only moved, where it came, with the line that it now follows.
-std::vector<std::string> describeChanges(const ScreenLines& expected, const ScreenLines& actual) {
+/// The line of the box that now hides a thing whose line went, if one does. The line that went may
+/// have told that the thing was cut or partly covered.
+const std::string* coverOf(const Covered& covered, const std::string& line) {
+  for (const std::string& thing : {line, line.substr(0, line.rfind(" partly covered")),
+                                   line.substr(0, line.rfind(" cut to "))}) {
+    if (const auto found = covered.find(thing); found != covered.end()) return &found->second;
+  }
+  return nullptr;
+}
+
+/// Each change as its lines: "- " what went, with the box that now covers it, "~ " dots that moved,
+/// "+ " what came, and "> " what only moved, where it came, with the line that it now follows.
+std::vector<std::string> describeChanges(const ScreenLines& expected, const ScreenLines& actual,
+                                         const Covered& covered) {
   const std::vector<Change<std::string>> changes = changesBetween(expected, actual);
   // A line that went from one place and came to another, once for each time that it did.
   std::map<std::string, int> gone;
@@ -163,6 +175,9 @@ std::vector<std::string> describeChanges(const ScreenLines& expected, const Scre
         told[same] = true;
       } else {
         text += "  - " + shortened(line) + '\n';
+        if (const std::string* cover = coverOf(covered, line)) {
+          text += "    now covered by " + shortened(*cover, 80) + '\n';
+        }
       }
     }
     for (std::size_t index = 0; index < change.come.size(); ++index) {
@@ -182,14 +197,20 @@ std::vector<std::string> describeChanges(const ScreenLines& expected, const Scre
   return described;
 }
 
+/// Every screen, over lines of no more than `namesWidth`.
 std::string namesOf(const std::vector<std::string>& stops) {
   std::string names;
-  const std::size_t told = std::min(stops.size(), screensNamed);
-  for (std::size_t index = 0; index < told; ++index) {
-    names += (index == 0 ? "" : index + 1 == stops.size() ? " and " : ", ") + stops[index];
-  }
-  if (const std::size_t more = stops.size() - told; more > 0) {
-    names += " and " + std::to_string(more) + (more == 1 ? " more screen" : " more screens");
+  std::size_t lineStart = 0;
+  for (std::size_t index = 0; index < stops.size(); ++index) {
+    const std::string name = stops[index] + (index + 1 == stops.size()   ? ""
+                                             : index + 2 == stops.size() ? " and"
+                                                                         : ",");
+    if (index > 0) {
+      const bool fits = names.size() - lineStart + 1 + name.size() <= namesWidth;
+      names += fits ? " " : "\n";
+      if (!fits) lineStart = names.size();
+    }
+    names += name;
   }
   return names;
 }
@@ -203,13 +224,17 @@ std::string told(const std::vector<std::pair<std::string, std::string>>& groups,
   bool leftOut = false;
   for (const auto& [header, body] : groups) {
     const auto count = static_cast<std::size_t>(std::count(body.begin(), body.end(), '\n'));
-    if (lines + count + 1 > lineLimit) {
+    const std::size_t headerLines =
+        header.empty()
+            ? 0
+            : 1 + static_cast<std::size_t>(std::count(header.begin(), header.end(), '\n'));
+    if (lines + count + std::max<std::size_t>(headerLines, 1) > lineLimit) {
       leftLines += count;
       leftOut = true;
       continue;
     }
     text += header.empty() ? body : header + ":\n" + body;
-    lines += count + (header.empty() ? 0 : 1);
+    lines += count + headerLines;
   }
   if (leftOut) {
     text += "... left out: " + std::to_string(leftLines) + " more lines of change\n";
@@ -220,13 +245,15 @@ std::string told(const std::vector<std::pair<std::string, std::string>>& groups,
 }  // namespace
 
 std::string describeDifferences(const ScreenLines& expected, const ScreenLines& actual,
-                                std::size_t lineLimit) {
+                                const Covered& covered, std::size_t lineLimit) {
   std::vector<std::pair<std::string, std::string>> groups;
-  for (std::string& change : describeChanges(expected, actual)) groups.push_back({"", change});
+  for (std::string& change : describeChanges(expected, actual, covered))
+    groups.push_back({"", change});
   return told(groups, lineLimit);
 }
 
 std::string describeDifferences(const ScreenRecord& expected, const ScreenRecord& actual,
+                                const std::map<std::string, Covered>& covered,
                                 std::size_t lineLimit) {
   // Each change, with the screens that show it, in the order first seen.
   std::vector<std::pair<std::string, std::vector<std::string>>> changes;
@@ -244,7 +271,10 @@ std::string describeDifferences(const ScreenRecord& expected, const ScreenRecord
     if (kept == expected.end()) {
       add("  is new, and not in the record\n", stop);
     } else if (kept->second != lines) {
-      for (const std::string& change : describeChanges(kept->second, lines)) add(change, stop);
+      const auto hidden = covered.find(stop);
+      for (const std::string& change : describeChanges(
+               kept->second, lines, hidden == covered.end() ? Covered{} : hidden->second))
+        add(change, stop);
     }
   }
   for (const auto& [stop, lines] : expected) {

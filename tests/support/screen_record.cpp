@@ -1,13 +1,20 @@
 #include "support/screen_record.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <array>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <iomanip>
 #include <numbers>
 #include <optional>
 #include <set>
 #include <sstream>
+#include <system_error>
 #include <tuple>
 
 #include "engine/image.h"
@@ -275,25 +282,47 @@ void collectDrawn(const Group& group, Box area, double alpha, std::vector<Drawn>
   }
 }
 
-/// Says for each thing how much of it a pupil sees, and leaves out what they do not.
-void judgeSight(std::vector<Drawn>& drawn) {
+/// Says for each thing how much of it a pupil sees, and leaves out what they do not, and what hides
+/// each that opaque boxes hide wholly.
+void judgeSight(std::vector<Drawn>& drawn, Covered* covered) {
+  constexpr std::size_t nothing = std::string::npos;
+  std::vector<std::size_t> hiddenBy(drawn.size(), nothing);
   for (std::size_t index = 0; index < drawn.size(); ++index) {
     Drawn& thing = drawn[index];
     thing.seen = "none";
     if (thing.area.width < thing.least || thing.area.height < thing.least) continue;
     Region shown = {thing.area};
+    // The box that hides the most of it, which a line of change names.
+    double mostHidden = 0;
+    std::size_t most = nothing;
     for (std::size_t front = index + 1; front < drawn.size() && !shown.empty(); ++front) {
+      if (drawn[front].hides.empty()) continue;
+      const double before = areaOf(shown);
       for (const Box& hidden : drawn[front].hides) takeAway(shown, hidden);
+      if (const double hides = before - areaOf(shown); hides > mostHidden) {
+        mostHidden = hides;
+        most = front;
+      }
     }
     const double whole = thing.area.width * thing.area.height;
     const double hiddenArea = whole - areaOf(shown);
-    if (withoutSlivers(shown, thing.least).empty()) continue;
+    if (withoutSlivers(shown, thing.least).empty()) {
+      hiddenBy[index] = most;
+      continue;
+    }
     const Box& box = thing.box;
     const Box& area = thing.area;
     const bool cut = area.left - box.left > 1 || area.top - box.top > 1 ||
                      box.right() - area.right() > 1 || box.bottom() - area.bottom() > 1;
     thing.seen = cut ? " cut to " + place(area) : "";
     if (hiddenArea > std::max(8.0, 0.02 * whole)) thing.seen += " partly covered";
+  }
+  if (covered) {
+    for (std::size_t index = 0; index < drawn.size(); ++index) {
+      if (hiddenBy[index] == nothing) continue;
+      const Drawn& box = drawn[hiddenBy[index]];
+      (*covered)[drawn[index].line] = box.line + (box.seen == "none" ? "" : box.seen);
+    }
   }
   std::erase_if(drawn, [](const Drawn& thing) { return thing.seen == "none"; });
 }
@@ -358,53 +387,246 @@ std::vector<const Drawn*> inTellingOrder(const std::vector<Drawn>& drawn) {
 
 // ---- What takes a press
 
-/// A node that the hit test finds, and where, front to back as `Group::collectHits` finds them.
-struct Hit {
-  const Node* node;
+/// A node that a hit test may find, and that a press there is offered to, or a group above it.
+struct Leaf {
+  Node* node;
+  /// Its box on the screen, within the clips of its groups.
   Box area;
+  /// From the screen to its own units, in which it judges a point.
+  Matrix toLocal;
+  /// It takes a point anywhere in its box, as all but a few shapes do.
+  bool fillsBox = true;
+  /// The nodes that listen, from it up through its groups.
+  std::vector<const Node*> listeners;
 };
 
-void collectHits(const Group& group, Box area, std::vector<Hit>& hits) {
+/// The engine's own test of one node, which `Group::collectHits` asks of each node that it holds:
+/// whether a point, in the node's units, lies within it. A circle answers by its shape.
+struct HitTest : Node {
+  static bool covers(Node& node, Point local) {
+    std::vector<Node*> hits;
+    (node.*(&HitTest::collectHits))(local, hits);
+    return !hits.empty();
+  }
+};
+
+bool covers(const Leaf& leaf, Point onScreen) {
+  return leaf.fillsBox || HitTest::covers(*leaf.node, leaf.toLocal.apply(onScreen));
+}
+
+/// Front to back, as `Group::collectHits` finds them, each within the clips of its groups.
+void collectLeaves(Group& group, Box area, std::vector<Leaf>& leaves) {
   if (!isShowing(group)) return;
   if (group.clip()) area = meet(area, group.toScreen().apply(*group.clip()));
   for (auto child = group.children().rbegin(); child != group.children().rend(); ++child) {
-    const Node& node = **child;
+    Node& node = **child;
     if (!isShowing(node)) continue;
-    if (const auto* inner = dynamic_cast<const Group*>(&node)) {
-      collectHits(*inner, area, hits);
-    } else if (const Box box = node.boundsOnScreen(); box.overlaps(area)) {
-      hits.push_back({&node, meet(box, area)});
+    if (auto* inner = dynamic_cast<Group*>(&node)) {
+      collectLeaves(*inner, area, leaves);
+      continue;
+    }
+    Leaf leaf{.node = &node, .area = meet(node.boundsOnScreen(), area)};
+    if (leaf.area.width <= 0 || leaf.area.height <= 0) continue;
+    for (const Node* up = &node; up; up = up->parent()) {
+      if (up->takesInput()) leaf.listeners.push_back(up);
+    }
+    if (leaf.listeners.empty()) continue;
+    leaf.toLocal = node.toScreen().inverse();
+    // A shape that reaches the corners of its box fills it; a circle or a turned box does not.
+    const double inset = std::min({0.5, leaf.area.width / 4, leaf.area.height / 4});
+    const Box inner = leaf.area.grown(-inset);
+    const std::array corners = {Point{inner.left, inner.top}, Point{inner.right(), inner.top},
+                                Point{inner.left, inner.bottom()},
+                                Point{inner.right(), inner.bottom()}};
+    leaf.fillsBox = std::all_of(corners.begin(), corners.end(), [&](Point corner) {
+      return HitTest::covers(node, leaf.toLocal.apply(corner));
+    });
+    leaves.push_back(std::move(leaf));
+  }
+}
+
+void mix(std::size_t& sum, std::size_t value) {
+  sum ^= value + 0x9e3779b97f4a7c15 + (sum << 6) + (sum >> 2);
+}
+
+/// Each node in the display list by its place and look, in the order drawn, to tell whether a probe
+/// changed what the app shows.
+std::size_t fingerprintOf(const Node& node) {
+  std::size_t sum = std::hash<const void*>{}(&node);
+  const Box bounds = node.localBounds();
+  for (const double value : {node.x(), node.y(), node.xScale(), node.yScale(), node.rotation(),
+                             node.alpha(), bounds.left, bounds.top, bounds.width, bounds.height}) {
+    mix(sum, std::hash<double>{}(value));
+  }
+  mix(sum, node.isVisible());
+  if (const auto* shape = dynamic_cast<const Shape*>(&node)) {
+    const Color fill = shape->fill();
+    for (const double channel :
+         {double(fill.red), double(fill.green), double(fill.blue), fill.alpha})
+      mix(sum, std::hash<double>{}(channel));
+  }
+  if (const auto* text = dynamic_cast<const Text*>(&node)) {
+    mix(sum, std::hash<std::string>{}(text->text()));
+  } else if (const auto* image = dynamic_cast<const Image*>(&node)) {
+    mix(sum, std::hash<std::string>{}(image->frame().name));
+  } else if (const auto* group = dynamic_cast<const Group*>(&node)) {
+    for (const auto& child : group->children()) mix(sum, fingerprintOf(*child));
+  }
+  return sum;
+}
+
+void collectNodes(const Node& node, std::set<const Node*>& nodes) {
+  nodes.insert(&node);
+  if (const auto* group = dynamic_cast<const Group*>(&node)) {
+    for (const auto& child : group->children()) collectNodes(*child, nodes);
+  }
+}
+
+/// What became of a press at one point, as the real app took it.
+struct Answer {
+  /// What the touch stays with, and what in front of that takes the tap that it ends in.
+  const Node* holder = nullptr;
+  const Node* tapped = nullptr;
+  /// The nodes that listen, in the order that `Input` offers a press there to them.
+  std::vector<const Node*> offered;
+};
+
+/// A finger that nothing else uses.
+constexpr int probingFinger = 1000;
+
+void writeAll(int out, const std::vector<std::uint64_t>& words) {
+  const auto* bytes = reinterpret_cast<const char*>(words.data());
+  std::size_t left = words.size() * sizeof(std::uint64_t);
+  while (left > 0) {
+    const ssize_t written = write(out, bytes, left);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) throw std::system_error(errno, std::generic_category(), "write");
+    bytes += written;
+    left -= static_cast<std::size_t>(written);
+  }
+}
+
+std::vector<std::uint64_t> readAll(int in) {
+  std::string bytes;
+  char chunk[65536];
+  for (;;) {
+    const ssize_t got = read(in, chunk, sizeof chunk);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;
+    bytes.append(chunk, static_cast<std::size_t>(got));
+  }
+  std::vector<std::uint64_t> words(bytes.size() / sizeof(std::uint64_t));
+  std::memcpy(words.data(), bytes.data(), words.size() * sizeof(std::uint64_t));
+  return words;
+}
+
+std::uint64_t word(const Node* node) {
+  return reinterpret_cast<std::uintptr_t>(node);
+}
+
+/// In a copy of the test's process: presses each point in turn with a touch that is cancelled, and
+/// then offers the tap that it would have ended in to what lies in front of what holds the touch,
+/// as `Input` offers one, and writes down who took each. Pressing can change the app, as choosing a
+/// radio button does; once a press has changed what the app shows, the rest is left to a fresh
+/// copy.
+void probeFrom(Engine& engine, const std::vector<Point>& points, std::size_t first,
+               std::size_t untouched, int out) {
+  engine.stage.setChanged(false);
+  for (std::size_t index = first; index < points.size(); ++index) {
+    const Point at = points[index];
+    std::vector<Node*> offered = engine.input.offeredAt(at);
+    std::erase_if(offered, [](const Node* node) { return !node || !node->takesInput(); });
+    engine.touch(TouchPhase::began, probingFinger, at);
+    const Node* holder = engine.input.holderOf(probingFinger);
+    engine.touch(TouchPhase::cancelled, probingFinger, at);
+    // Only what a press meets before the holder can take the tap from it; offering the tap to no
+    // more spares the copy the changes that a tap makes, such as a panel of information shown.
+    const std::vector<Node*> path = engine.input.offeredAt(at);
+    const auto held = std::find(path.begin(), path.end(), holder);
+    const Node* tapped = nullptr;
+    if (!holder || held != path.end()) {
+      for (auto node = path.begin(); node != held && !tapped; ++node) {
+        if (*node && (*node)->dispatch(TapEvent{at, 1})) tapped = *node;
+      }
+    }
+    std::vector<std::uint64_t> words = {index, word(holder), word(tapped), offered.size()};
+    for (const Node* node : offered) words.push_back(word(node));
+    writeAll(out, words);
+    // A button shrinks while it is pressed, and is itself again once the touch is cancelled.
+    if (engine.stage.hasChanged() && fingerprintOf(engine.stage) != untouched) return;
+    engine.stage.setChanged(false);
+  }
+}
+
+/// Presses each point, in copies of this process so that the app here is left as it was.
+std::vector<Answer> probe(Engine& engine, const std::vector<Point>& points,
+                          std::size_t fingerprint) {
+  std::set<const Node*> known;
+  collectNodes(engine.stage, known);
+  const auto nodeOf = [&](std::uint64_t value, Point at) -> const Node* {
+    const auto* node = reinterpret_cast<const Node*>(static_cast<std::uintptr_t>(value));
+    if (node && !known.contains(node)) {
+      throw std::logic_error("a press at " + place(at) + " went to a node that it made itself");
+    }
+    return node;
+  };
+  // A copy has said all once it closes its end, and takes a while to go: it goes while the tour
+  // goes on, and is reaped later.
+  static std::vector<pid_t> going;
+  std::erase_if(going, [](pid_t copy) { return waitpid(copy, nullptr, WNOHANG) != 0; });
+  std::vector<Answer> answers(points.size());
+  std::size_t next = 0;
+  while (next < points.size()) {
+    std::array<int, 2> ends{};
+    if (pipe(ends.data()) != 0) throw std::system_error(errno, std::generic_category(), "pipe");
+    const pid_t child = fork();
+    if (child < 0) throw std::system_error(errno, std::generic_category(), "fork");
+    if (child == 0) {
+      close(ends[0]);
+      int status = 0;
+      try {
+        probeFrom(engine, points, next, fingerprint, ends[1]);
+      } catch (...) {
+        status = 1;
+      }
+      close(ends[1]);
+      _exit(status);
+    }
+    close(ends[1]);
+    const std::vector<std::uint64_t> words = readAll(ends[0]);
+    close(ends[0]);
+    const std::size_t from = next;
+    for (std::size_t at = 0; at + 4 <= words.size();) {
+      const std::size_t index = words[at];
+      const std::size_t count = words[at + 3];
+      if (index >= points.size() || at + 4 + count > words.size()) break;
+      Answer& answer = answers[index];
+      answer.holder = nodeOf(words[at + 1], points[index]);
+      answer.tapped = nodeOf(words[at + 2], points[index]);
+      for (std::size_t each = 0; each < count; ++each) {
+        answer.offered.push_back(nodeOf(words[at + 4 + each], points[index]));
+      }
+      at += 4 + count;
+      next = index + 1;
+    }
+    going.push_back(child);
+    if (next == from) {
+      int status = 0;
+      waitpid(child, &status, 0);
+      going.pop_back();
+      throw std::runtime_error("pressing at " + place(points[from]) +
+                               " stopped the app's copy, with status " + std::to_string(status));
     }
   }
+  return answers;
 }
 
-/// The button that an unseen area enlarges: one that lies just beneath it and listens too.
-const Node* buttonEnlargedBy(const Node& node) {
-  const auto* area = dynamic_cast<const Rectangle*>(&node);
-  const Group* parent = node.parent();
-  if (!area || area->fill().alpha > 0 || !parent) return nullptr;
-  const auto& siblings = parent->children();
-  const auto self = std::find_if(siblings.begin(), siblings.end(),
-                                 [&](const auto& sibling) { return sibling.get() == &node; });
-  const auto next = self + 1;
-  return next != siblings.end() && (*next)->takesInput() ? next->get() : nullptr;
-}
-
-/// The first, from the node up, to handle a touch: one that listens, unless it is an area that
-/// enlarges a button that is not shown, which lets the touch through.
-const Node* takerOf(const Node& hit) {
-  for (const Node* node = &hit; node; node = node->parent()) {
-    if (!node->takesInput()) continue;
-    const Node* button = buttonEnlargedBy(*node);
-    if (!button || button->isShown()) return node;
-  }
-  return nullptr;
-}
-
-/// The button, for an area that enlarges one, which hands it its touches.
-const Node* controlOf(const Node& taker) {
-  const Node* button = buttonEnlargedBy(taker);
-  return button ? button : &taker;
+/// Whichever a press there reaches first: what takes the tap that it ends in, where a press meets
+/// that before what the touch stays with, or else that. A button's hit area hands the touch to a
+/// button that lies beside it, where the press meets nothing of the button, and the tap goes to
+/// neither.
+const Node* takerOf(const Answer& answer) {
+  return answer.tapped ? answer.tapped : answer.holder;
 }
 
 /// Long words cut short, between two characters of UTF-8.
@@ -441,8 +663,8 @@ std::string nameOf(const Node& control, const std::vector<const Drawn*>& seen) {
   return list.empty() ? "area" : "list";
 }
 
-/// The screen cut into cells, in whole pixels, by the edges of the places that take presses, so
-/// that each cell lies wholly within each place or wholly outside it.
+/// The screen cut into cells, in whole pixels, by the edges of the boxes of what a press may find,
+/// so that each cell lies wholly within each box or wholly outside it.
 class Cells {
  public:
   struct Span {
@@ -450,10 +672,10 @@ class Cells {
     std::size_t end;
   };
 
-  explicit Cells(const std::vector<Hit>& hits) {
-    for (const Hit& hit : hits) {
-      xs_.insert(xs_.end(), {std::lround(hit.area.left), std::lround(hit.area.right())});
-      ys_.insert(ys_.end(), {std::lround(hit.area.top), std::lround(hit.area.bottom())});
+  explicit Cells(const std::vector<Leaf>& leaves) {
+    for (const Leaf& leaf : leaves) {
+      xs_.insert(xs_.end(), {std::lround(leaf.area.left), std::lround(leaf.area.right())});
+      ys_.insert(ys_.end(), {std::lround(leaf.area.top), std::lround(leaf.area.bottom())});
     }
     for (std::vector<long>* edges : {&xs_, &ys_}) {
       std::sort(edges->begin(), edges->end());
@@ -483,89 +705,206 @@ class Cells {
   std::vector<long> ys_;
 };
 
-struct Reach {
-  const Node* control;
-  double own = 0;
-  double reached = 0;
-  std::optional<Box> bounds;
+/// A part of the screen where a press is offered to the same listeners in the same order.
+struct Place {
+  std::vector<const Node*> listeners;
+  double area = 0;
+  Box bounds;
+  /// Its largest piece, at whose centre it is pressed.
+  Box largest;
+  std::vector<Box> pieces;
 };
 
-ScreenLines describePresses(const Stage& stage, const Box& screen,
-                            const std::vector<const Drawn*>& seen, const ScreenPart& part) {
-  std::vector<Hit> hits;
-  collectHits(stage, screen, hits);
-  std::vector<Reach> reaches;
-  std::vector<std::size_t> reachOf(hits.size(), 0);
-  for (std::size_t index = 0; index < hits.size(); ++index) {
-    const Node* taker = takerOf(*hits[index].node);
-    if (!taker) {
-      reachOf[index] = std::string::npos;
-      continue;
-    }
-    const Node* control = controlOf(*taker);
-    const auto found = std::find_if(reaches.begin(), reaches.end(),
-                                    [&](const Reach& each) { return each.control == control; });
-    reachOf[index] = static_cast<std::size_t>(found - reaches.begin());
-    if (found == reaches.end()) reaches.push_back({control});
-  }
+/// Where a press reaches one thing, and where something in front of it takes a press instead.
+struct Reach {
+  const Node* control;
+  double reached = 0;
+  std::optional<Box> bounds;
+  std::vector<const Place*> places;
+  /// What hands the thing its touches where nothing of it lies, as a button's hit area does.
+  std::vector<const Node*> delegates;
+  double own = 0;
+};
 
-  // Each cell goes to the frontmost place over it, as a touch there would.
-  const Cells cells(hits);
-  constexpr std::size_t nobody = std::string::npos;
-  const auto forEachCell = [&](const Box& area, const auto& visit) {
-    const auto columns = cells.columnsOf(area);
-    const auto rows = cells.rowsOf(area);
-    for (std::size_t row = rows.first; row < rows.end; ++row) {
-      for (std::size_t column = columns.first; column < columns.end; ++column) {
-        visit(row * cells.columns() + column, cells.box(column, row));
-      }
-    }
-  };
-  std::vector<std::size_t> taker(cells.columns() * cells.rows(), nobody);
-  for (std::size_t index = 0; index < hits.size(); ++index) {
-    const std::size_t reach = reachOf[index];
-    if (reach == nobody) continue;
-    forEachCell(hits[index].area, [&](std::size_t cell, const Box& box) {
-      if (taker[cell] != nobody) return;
-      taker[cell] = reach;
-      reaches[reach].reached += box.width * box.height;
-      reaches[reach].bounds = reaches[reach].bounds ? reaches[reach].bounds->united(box) : box;
-    });
-  }
-  // And each place counts the cells that its nodes cover, once each, to tell whether something in
-  // front takes part of it.
-  std::vector<std::size_t> counted(taker.size(), nobody);
-  for (std::size_t reach = 0; reach < reaches.size(); ++reach) {
-    for (std::size_t index = 0; index < hits.size(); ++index) {
-      if (reachOf[index] != reach) continue;
-      forEachCell(hits[index].area, [&](std::size_t cell, const Box& box) {
-        if (counted[cell] == reach) return;
-        counted[cell] = reach;
-        reaches[reach].own += box.width * box.height;
-      });
+/// Whether all that a thing takes lies within the ellipse that fits its box, as a turned box's
+/// corners do not.
+bool isRound(const Reach& reach, const Box& box) {
+  const Point center = box.center();
+  // Less a pixel, which the edge of a shape may take or leave.
+  const double slack = 1.5 / std::min(box.width, box.height);
+  double within = 0;
+  for (const Place* place : reach.places) {
+    for (const Box& piece : place->pieces) {
+      const Point at = piece.center();
+      const double dx = (at.x - center.x) / (box.width / 2);
+      const double dy = (at.y - center.y) / (box.height / 2);
+      if (std::hypot(dx, dy) <= 1 + slack) within += piece.width * piece.height;
     }
   }
+  return within >= 0.99 * reach.reached;
+}
 
+/// The places where a press reaches each thing, before `part` picks among them.
+struct Presses {
   struct Press {
+    const Node* control;
     Box box;
     std::string line;
   };
   std::vector<Press> presses;
+  /// Where `Input` offers a press to other listeners than those of what is shown there.
+  ScreenLines strays;
+};
+
+/// The screen is cut into cells by the boxes of what a press may find there, and cut further into
+/// pixels where a round or turned shape does not fill its box. A press at the centre of the largest
+/// piece of each place, made in earnest, says what takes the presses there.
+Presses findPresses(Engine& engine, const Box& screen, const std::vector<const Drawn*>& seen,
+                    std::size_t fingerprint) {
+  std::vector<Leaf> leaves;
+  collectLeaves(engine.stage, screen, leaves);
+  const Cells cells(leaves);
+  std::vector<std::vector<std::size_t>> under(cells.columns() * cells.rows());
+  for (std::size_t index = 0; index < leaves.size(); ++index) {
+    const auto columns = cells.columnsOf(leaves[index].area);
+    const auto rows = cells.rowsOf(leaves[index].area);
+    for (std::size_t row = rows.first; row < rows.end; ++row) {
+      for (std::size_t column = columns.first; column < columns.end; ++column) {
+        under[row * cells.columns() + column].push_back(index);
+      }
+    }
+  }
+
+  std::vector<Place> places;
+  std::map<std::vector<const Node*>, std::size_t> placeOf;
+  std::vector<const Node*> listeners;
+  const auto add = [&](const std::vector<std::size_t>& found, const Box& piece) {
+    listeners.clear();
+    for (const std::size_t index : found) {
+      if (!covers(leaves[index], piece.center())) continue;
+      for (const Node* node : leaves[index].listeners) {
+        if (std::find(listeners.begin(), listeners.end(), node) == listeners.end())
+          listeners.push_back(node);
+      }
+    }
+    if (listeners.empty()) return;
+    const auto [entry, isNew] = placeOf.emplace(listeners, places.size());
+    if (isNew) places.push_back({listeners, 0, piece, piece, {}});
+    Place& place = places[entry->second];
+    place.pieces.push_back(piece);
+    const double area = piece.width * piece.height;
+    place.area += area;
+    place.bounds = place.bounds.united(piece);
+    if (area > place.largest.width * place.largest.height) place.largest = piece;
+  };
+  for (std::size_t row = 0; row < cells.rows(); ++row) {
+    for (std::size_t column = 0; column < cells.columns(); ++column) {
+      const std::vector<std::size_t>& found = under[row * cells.columns() + column];
+      if (found.empty()) continue;
+      const Box cell = cells.box(column, row);
+      if (std::all_of(found.begin(), found.end(),
+                      [&](std::size_t index) { return leaves[index].fillsBox; })) {
+        add(found, cell);
+        continue;
+      }
+      for (double y = cell.top; y < cell.bottom(); ++y) {
+        for (double x = cell.left; x < cell.right(); ++x) add(found, {x, y, 1, 1});
+      }
+    }
+  }
+
+  std::vector<Point> points;
+  for (const Place& place : places) points.push_back(place.largest.center());
+  const std::vector<Answer> answers = probe(engine, points, fingerprint);
+
+  Presses found;
+  std::vector<Reach> reaches;
+  std::vector<const Node*> takers(places.size(), nullptr);
+  for (std::size_t index = 0; index < places.size(); ++index) {
+    const Place& place = places[index];
+    const Answer& answer = answers[index];
+    // As a node that the engine finds where nothing shows would.
+    if (answer.offered != place.listeners) {
+      found.strays.push_back("press at " + ::quorvane::place(points[index]) + " meets " +
+                             std::to_string(answer.offered.size()) +
+                             " listeners, where what is shown has " +
+                             std::to_string(place.listeners.size()));
+    }
+    const Node* taker = takers[index] = takerOf(answer);
+    if (!taker) continue;
+    auto reach = std::find_if(reaches.begin(), reaches.end(),
+                              [&](const Reach& each) { return each.control == taker; });
+    if (reach == reaches.end()) reach = reaches.insert(reaches.end(), Reach{taker});
+    reach->reached += place.area;
+    reach->places.push_back(&place);
+    reach->bounds = reach->bounds ? reach->bounds->united(place.bounds) : place.bounds;
+    if (std::none_of(place.listeners.begin(), place.listeners.end(),
+                     [&](const Node* node) { return isWithin(node, taker); })) {
+      reach->delegates.push_back(place.listeners.front());
+    }
+  }
+  // Whatever takes a press where this one would otherwise, and is no part of it, lies in front of
+  // it: a tab of a panel that takes every press does not block the panel.
+  for (Reach& reach : reaches) {
+    for (std::size_t index = 0; index < places.size(); ++index) {
+      const Place& place = places[index];
+      if (takers[index] && isWithin(takers[index], reach.control)) {
+        if (takers[index] == reach.control) reach.own += place.area;
+        continue;
+      }
+      const bool ownsIt =
+          std::any_of(place.listeners.begin(), place.listeners.end(), [&](const Node* node) {
+            return isWithin(node, reach.control) ||
+                   std::find(reach.delegates.begin(), reach.delegates.end(), node) !=
+                       reach.delegates.end();
+          });
+      if (ownsIt) reach.own += place.area;
+    }
+  }
+
   for (const Reach& reach : reaches) {
-    if (part && !part(*reach.control)) continue;
     // Too thin a strip for a fingertip to aim at.
     if (!reach.bounds || reach.bounds->width < 2 || reach.bounds->height < 2) continue;
     const Box box = *reach.bounds;
-    const bool blocked = reach.reached < 0.97 * reach.own;
-    presses.push_back({box, "press " + nameOf(*reach.control, seen) + ' ' + place(box) +
-                                (blocked ? " partly blocked" : "")});
+    const double share = reach.reached / (box.width * box.height);
+    std::string shape;
+    if (reach.reached < 0.97 * reach.own) {
+      shape = " partly blocked";
+    } else if (std::abs(share - std::numbers::pi / 4) < 0.03 && isRound(reach, box)) {
+      shape = " round";
+    } else if (share < 0.97) {
+      shape = " covering " + std::to_string(5 * std::lround(20 * share)) + '%';
+    }
+    found.presses.push_back(
+        {reach.control, box, "press " + nameOf(*reach.control, seen) + ' ' + place(box) + shape});
   }
-  std::stable_sort(presses.begin(), presses.end(), [](const Press& one, const Press& other) {
-    return std::pair(std::lround(one.box.top), std::lround(one.box.left)) <
-           std::pair(std::lround(other.box.top), std::lround(other.box.left));
-  });
+  std::stable_sort(found.presses.begin(), found.presses.end(),
+                   [](const auto& one, const auto& other) {
+                     return std::pair(std::lround(one.box.top), std::lround(one.box.left)) <
+                            std::pair(std::lround(other.box.top), std::lround(other.box.left));
+                   });
+  return found;
+}
+
+ScreenLines describePresses(Engine& engine, const Box& screen,
+                            const std::vector<const Drawn*>& seen, const ScreenPart& part) {
+  // A story page is told twice at a stop, whole and in part, and pressed once.
+  static struct {
+    const Engine* engine = nullptr;
+    double now = 0;
+    std::size_t fingerprint = 0;
+    Presses presses;
+  } last;
+  const std::size_t fingerprint = fingerprintOf(engine.stage);
+  if (last.engine != &engine || last.now != engine.clock.now() || last.fingerprint != fingerprint) {
+    last = {&engine, engine.clock.now(), fingerprint,
+            findPresses(engine, screen, seen, fingerprint)};
+  }
   ScreenLines lines;
-  for (const Press& press : presses) lines.push_back(press.line);
+  for (const auto& press : last.presses.presses) {
+    if (!part || part(*press.control)) lines.push_back(press.line);
+  }
+  lines.insert(lines.end(), last.presses.strays.begin(), last.presses.strays.end());
   return lines;
 }
 
@@ -590,14 +929,14 @@ ScreenPart pageAndTitles(Driver& driver) {
   };
 }
 
-ScreenLines describeStage(StageDriver& driver, const ScreenPart& part) {
+ScreenLines describeStage(StageDriver& driver, const ScreenPart& part, Covered* covered) {
   if (driver.engine().needsFrame()) driver.render();
   const Stage& stage = driver.engine().stage;
   // A panel that rests just off the screen touches its edge, and a sliver of it is left out.
   const Box screen = {0, 0, driver.size().width, driver.size().height};
   std::vector<Drawn> drawn;
   if (isShowing(stage)) collectDrawn(stage, screen, stage.alpha(), drawn);
-  judgeSight(drawn);
+  judgeSight(drawn, covered);
   joinDots(drawn);
   const std::vector<const Drawn*> order = inTellingOrder(drawn);
 
@@ -610,13 +949,13 @@ ScreenLines describeStage(StageDriver& driver, const ScreenPart& part) {
   if (driver.engine().scenes.isChanging()) {
     if (!part) lines.emplace_back("no press while the screen changes");
   } else {
-    const ScreenLines presses = describePresses(stage, screen, order, part);
+    const ScreenLines presses = describePresses(driver.engine(), screen, order, part);
     lines.insert(lines.end(), presses.begin(), presses.end());
   }
   return lines;
 }
 
-ScreenLines describeScreen(Driver& driver, const ScreenPart& part) {
+ScreenLines describeScreen(Driver& driver, const ScreenPart& part, Covered* covered) {
   if (driver.engine().needsFrame()) driver.render();
   const Size size = driver.size();
   const Box screen = Box{0, 0, size.width, size.height}.grown(-0.5);
@@ -631,7 +970,7 @@ ScreenLines describeScreen(Driver& driver, const ScreenPart& part) {
                          : std::string("graph down")) +
                     (time.isShown() ? ", time " + inQuotes(time.text()) : std::string()));
   }
-  const ScreenLines stage = describeStage(driver, part);
+  const ScreenLines stage = describeStage(driver, part, covered);
   lines.insert(lines.end(), stage.begin(), stage.end());
   return lines;
 }
@@ -643,15 +982,22 @@ std::filesystem::path recordFolder(const RecordedBuild& build) {
 TourRecord recordTour(const RecordedBuild& build) {
   TourRecord record;
   Driver driver({phone, build.device, newUser});
-  const TourStop take = [&](const std::string& name) {
-    const std::string stop = name.substr(name.find('.') + 1);
-    if (!record.whole.emplace(stop, describeScreen(driver)).second) {
+  const auto describe = [&](const std::string& stop) {
+    if (!record.whole.emplace(stop, describeScreen(driver, {}, &record.covered[stop])).second) {
       throw std::logic_error("the tour stops twice at " + stop);
     }
     // The model view carries over from page to page, forwards and backwards.
     record.comparable[stop] = stop.starts_with("storyScenes.")
                                   ? describeScreen(driver, pageAndTitles(driver))
                                   : record.whole[stop];
+  };
+  const TourStop take = [&](const std::string& name) {
+    const std::string stop = name.substr(name.find('.') + 1);
+    try {
+      describe(stop);
+    } catch (const std::exception& error) {
+      throw std::runtime_error(stop + ": " + error.what());
+    }
   };
   tourShell(driver, take);
   tourStory(driver, take);

@@ -18,11 +18,16 @@ using ScreenLines = std::vector<std::string>;
 /// Picks the things that a description takes in.
 using ScreenPart = std::function<bool(const Node&)>;
 
+/// Of each thing on a screen that opaque boxes wholly hide, its line as it would read, and the line
+/// of the box that hides the most of it. The record leaves these things out; this only tells a
+/// reviewer where one went.
+using Covered = std::map<std::string, std::string>;
+
 /// In this order: the graph panel, its chosen tab and axis, and the time label, where they are in
 /// view; the stage's background; every text, picture and drawn shape that a pupil can make out,
 /// back to front; and every place that a press reaches, in reading order. See `describeStage`.
 /// With `part`, only what that picks, and neither the graph nor the background.
-ScreenLines describeScreen(Driver& driver, const ScreenPart& part = {});
+ScreenLines describeScreen(Driver& driver, const ScreenPart& part = {}, Covered* covered = nullptr);
 
 /// What is drawn and what takes a press, on any stage.
 ///
@@ -33,12 +38,18 @@ ScreenLines describeScreen(Driver& driver, const ScreenPart& part = {});
 /// rectangle's and a press's are its top left corner and its size, a picture's its centre and its
 /// size.
 ///
-/// A press is found as `Input` finds it: the node that would take a touch at a point is the first
-/// that listens, from the front, on the way from what lies there up through its groups. Each is
-/// named by what a pupil sees of it, and placed by the part of the screen where it takes the
-/// touch; the area that enlarges a button counts as that button. One that something in front takes
-/// in part says "partly blocked". While one screen gives way to another, no press is listed.
-ScreenLines describeStage(StageDriver& driver, const ScreenPart& part = {});
+/// A press is found by pressing: at a point of each part of the screen where a press meets the same
+/// listeners, a copy of the test's process presses in earnest, and `Input` says what holds the
+/// touch; the tap that it would end in goes to what takes it, where that lies in front. The app
+/// here is left as it was. Each that takes presses is named by what a pupil sees of it, and placed
+/// by the box of the part of the screen where it takes them: a button's hit area, which hands it
+/// its touches, counts as the button. One that takes only part of its box says "round" for a
+/// circle, and else how much it covers; one that something in front takes in part says "partly
+/// blocked". Where `Input` offers a press to other listeners than those of what is shown there, as
+/// it would if a hidden node took presses, a line says where. While one screen gives way to
+/// another, no press is listed.
+ScreenLines describeStage(StageDriver& driver, const ScreenPart& part = {},
+                          Covered* covered = nullptr);
 
 /// The screen or overlay in front, and the titles on the model picture: what a story page sets up
 /// afresh each time it is shown, while the rest of the model view carries over from the page
@@ -66,6 +77,8 @@ struct TourRecord {
   /// As far as a second visit must show what the first did: a story page without the model view
   /// that it carries over.
   ScreenRecord comparable;
+  /// What opaque boxes hide on each screen.
+  std::map<std::string, Covered> covered;
 };
 
 TourRecord recordTour(const RecordedBuild& build);
@@ -78,14 +91,17 @@ void writeRecord(const std::filesystem::path& folder, const ScreenRecord& record
 inline constexpr std::size_t linesOfChangeTold = 120;
 
 /// What `actual` shows that `expected` does not ("+") and the other way round ("-"), and what only
-/// moved in the order (">"), with the line that it now follows. A change that several screens
-/// share is told once, under their names; of a plot's dots, only those that moved are told ("~").
+/// moved in the order (">"), with the line that it now follows. A thing that went where a box of
+/// `actual` now hides it says so, and names the box. A change that several screens share is told
+/// once, under the names of them all; of a plot's dots, only those that moved are told ("~").
 /// Beyond `lineLimit` lines, the rest is counted. Empty if they agree.
 std::string describeDifferences(const ScreenRecord& expected, const ScreenRecord& actual,
+                                const std::map<std::string, Covered>& covered = {},
                                 std::size_t lineLimit = linesOfChangeTold);
 
 /// The same for two visits of one screen.
 std::string describeDifferences(const ScreenLines& expected, const ScreenLines& actual,
+                                const Covered& covered = {},
                                 std::size_t lineLimit = linesOfChangeTold);
 
 }  // namespace quorvane
