@@ -10,19 +10,18 @@
 #include <sstream>
 
 #include "common/sprite_sheets.h"
+#include "support/record_words.h"
 #include "support/tour.h"
 
 namespace quorvane {
 namespace {
 
+using namespace recordWords;
+
 /// A line of more points than this is told by its ends and a digest.
 constexpr std::size_t pointsListed = 12;
 /// A run of more circles of one look than this is one line of dots.
 constexpr std::size_t circlesListed = 2;
-
-std::string whole(double value) {
-  return std::to_string(std::lround(value));
-}
 
 /// To a tenth, and without the tenth when it is nought.
 std::string tenth(double value) {
@@ -30,22 +29,6 @@ std::string tenth(double value) {
   std::string text = std::to_string(std::labs(tenths) / 10);
   if (tenths % 10 != 0) text += '.' + std::to_string(std::labs(tenths) % 10);
   return tenths < 0 ? '-' + text : text;
-}
-
-std::string place(Point point) {
-  return whole(point.x) + ',' + whole(point.y);
-}
-
-std::string place(const Box& box) {
-  return place(Point{box.left, box.top}) + ' ' + whole(box.width) + 'x' + whole(box.height);
-}
-
-std::string hex(Color color) {
-  std::ostringstream text;
-  text << '#' << std::hex << std::setfill('0');
-  for (const int channel : {color.red, color.green, color.blue}) text << std::setw(2) << channel;
-  if (color.alpha < 1) text << std::dec << '/' << std::setprecision(2) << color.alpha;
-  return text.str();
 }
 
 std::string paintOf(const Paint& paint, double scale) {

@@ -21,33 +21,16 @@
 #include "engine/scroll_list.h"
 #include "engine/slider.h"
 #include "engine/text.h"
+#include "support/record_words.h"
 #include "support/tour.h"
 #include "view/diagram.h"
 
 namespace quorvane {
 namespace {
 
+using namespace recordWords;
+
 // ---- Words for places, sizes and paint
-
-std::string whole(double value) {
-  return std::to_string(std::lround(value));
-}
-
-std::string place(Point point) {
-  return whole(point.x) + ',' + whole(point.y);
-}
-
-std::string place(const Box& box) {
-  return place(Point{box.left, box.top}) + ' ' + whole(box.width) + 'x' + whole(box.height);
-}
-
-std::string hex(Color color) {
-  std::ostringstream text;
-  text << '#' << std::hex << std::setfill('0');
-  for (const int channel : {color.red, color.green, color.blue}) text << std::setw(2) << channel;
-  if (color.alpha < 1) text << std::dec << '/' << std::setprecision(2) << color.alpha;
-  return text.str();
-}
 
 /// Nothing is written for an opaque thing, which most are.
 std::string opacity(double alpha) {
