@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,11 @@ struct RecordedBuild {
   const char* name;
   DeviceInfo device;
 };
+
+/// So that a test's name and its failure give the build by name.
+inline void PrintTo(const RecordedBuild& build, std::ostream* out) {
+  *out << build.name;
+}
 
 inline constexpr RecordedBuild recordedBuilds[] = {{"android", androidDevice},
                                                    {"chromebook", chromebookDevice}};
