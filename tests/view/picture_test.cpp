@@ -72,6 +72,13 @@ class Picture : public ModelScreenTest {
     }
     return nearest;
   }
+  /// Two clicks, the second `interval` later and `slip` away, and lets the step zoom end.
+  void doubleClick(Point point, double interval = 100, Point slip = {}) {
+    driver.tap(point);
+    driver.wait(interval);
+    driver.tap(point + slip);
+    driver.settle();
+  }
   void tapElement(ElementKey key) {
     driver.tap(driver.placeOf(key));
     driver.settle();
@@ -82,13 +89,6 @@ class Picture : public ModelScreenTest {
 class PictureByMouse : public Picture {
  protected:
   PictureByMouse() : Picture({.size = {500, 800}, .device = chromebookDevice}) {}
-
-  void doubleClick(Point point, double interval = 100, Point slip = {}) {
-    driver.tap(point);
-    driver.wait(interval);
-    driver.tap(point + slip);
-    driver.settle();
-  }
 };
 
 TEST_F(Picture, ElementsAreSizedWithinTheRangeOfTheRun) {
@@ -476,12 +476,6 @@ INSTANTIATE_TEST_SUITE_P(At, PictureByMouseInAnyWindow,
 
 TEST_P(PictureByMouseInAnyWindow, NoDoubleClickBesideItNorDragLosesThePicture) {
   const double home = driver.pictureScale();
-  const auto doubleClick = [this](Point place) {
-    driver.tap(place);
-    driver.wait(100);
-    driver.tap(place);
-    driver.settle();
-  };
   // Long strokes each way, clear of the rows of controls. None may take the last of the picture
   // off the screen, nor, where a double click has left only amber, take the picture further off.
   const auto dragAbout = [this] {
@@ -533,20 +527,14 @@ TEST_P(PictureByMouseInAnyWindow, ADoubleClickOnAnElementBringsItToTheMiddle) {
         const std::optional<Point> point = clickablePointOf(element.visualKey);
         if (!point) break;
         clicked += step == 1 ? 1 : 0;
-        driver.tap(*point);
-        driver.wait(100);
-        driver.tap(*point);
-        driver.settle();
+        doubleClick(*point);
         const Box box = image.boundsOnScreen();
         EXPECT_TRUE(box.overlaps(middleThird))
             << element.title << " at " << box.left << ", " << box.top << " after step " << step
             << (raised ? ", graph raised" : "");
       }
       for (int step = 0; step < 3 && driver.pictureScale() > home + 1e-3; ++step) {
-        driver.tap(driver.at(0.5, 0.5));
-        driver.wait(100);
-        driver.tap(driver.at(0.5, 0.5));
-        driver.settle();
+        doubleClick(driver.at(0.5, 0.5));
       }
     }
     // Only on a phone's shape with the graph raised do the icons at the top cover all of one, the
