@@ -31,14 +31,19 @@ std::vector<Ref<Node>> pathFrom(const std::vector<Node*>& nodes) {
   return path;
 }
 
-/// Offers an event to each node and then to the groups above it, to none of them twice, and returns
-/// the one that handled it.
+/// Offers an event along a path, and returns the node that handled it.
 template <class Event>
-Node* offer(const std::vector<Node*>& nodes, const Event& event) {
-  for (const Ref<Node>& step : pathFrom(nodes)) {
+Node* offerAlong(const std::vector<Ref<Node>>& path, const Event& event) {
+  for (const Ref<Node>& step : path) {
     if (Node* node = step.get(); node && node->dispatch(event)) return node;
   }
   return nullptr;
+}
+
+/// Offers an event to each node and then to the groups above it, to none of them twice.
+template <class Event>
+Node* offer(const std::vector<Node*>& nodes, const Event& event) {
+  return offerAlong(pathFrom(nodes), event);
 }
 
 }  // namespace
@@ -48,17 +53,23 @@ void Input::touch(TouchPhase phase, int id, Point position) {
     begin(id, position);
     return;
   }
-  const auto found = touches_.find(id);
-  if (found == touches_.end()) return;
+  const bool heard = touches_.contains(id);
+  std::map<int, Touch>& fingers = heard ? touches_ : unheard_;
+  const auto found = fingers.find(id);
+  if (found == fingers.end()) return;
 
   Touch& touch = found->second;
   touch.position = position;
   touch.dragged |= distance(position, touch.start) > dragDistance * shorterSide();
-  for (auto& [otherId, other] : touches_) other.inGesture |= touch.dragged;
+  touch.inGesture |= touch.dragged;
+  if (heard) {
+    for (auto& [otherId, other] : touches_) other.inGesture |= touch.dragged;
+  }
   if (phase != TouchPhase::moved) {
     finish(id, phase);
     return;
   }
+  if (!heard) return;
   pressGestures();
   if (const auto moved = touches_.find(id); moved != touches_.end() && moved->second.focus) {
     offer({moved->second.focus.get()}, eventFor(phase, id, moved->second));
@@ -71,6 +82,7 @@ void Input::wheel(const WheelEvent& event) {
 
 void Input::cancelTouches() {
   while (!touches_.empty()) finish(touches_.begin()->first, TouchPhase::cancelled);
+  while (!unheard_.empty()) finish(unheard_.begin()->first, TouchPhase::cancelled);
 }
 
 void Input::cancelStaleTouches() {
@@ -83,11 +95,24 @@ void Input::cancelStaleTouches() {
 
 void Input::begin(int id, Point position) {
   finish(id, TouchPhase::cancelled);  // In case the host lost the end of this finger's last touch.
-  if (blocked_ || (!multiTouch_ && !touches_.empty())) return;
+  // A finger beside another is part of its gesture, and begins no series of its own.
+  const bool followsOn = followsClosely(position);
+  const bool beginsSeries = !followsOn && touches_.empty();
+  if (beginsSeries) series_ = Series{};
 
-  Touch& fresh = touches_[id] = {.start = position, .position = position};
-  seeAt(fresh, position);
+  const std::vector<Sight> shown = seeAt(position);
+  Touch fresh{.start = position, .position = position, .seen = shown, .followsOn = followsOn};
+  if (blocked_ || (!multiTouch_ && !touches_.empty())) {
+    if (beginsSeries) series_->seen = shown;
+    unheard_[id] = std::move(fresh);
+    return;
+  }
+  touches_[id] = std::move(fresh);
   press(id, true);
+  if (beginsSeries) {
+    const auto found = touches_.find(id);
+    series_->seen = found != touches_.end() ? found->second.seen : shown;
+  }
 }
 
 void Input::press(int id, bool mayHoldBack) {
@@ -95,16 +120,26 @@ void Input::press(int id, bool mayHoldBack) {
   Node* handler = offer(stage_.hitsAt(start), eventFor(TouchPhase::began, id, touches_.at(id)));
   const auto found = touches_.find(id);
   if (!handler || found == touches_.end()) return;
+  Touch& touch = found->second;
+  if (mayHoldBack) {
+    // What lies behind the node that took the press was out of reach: a pupil who taps a tick sees
+    // the tick, and not the picture that its card covers.
+    const auto isHandler = [handler](const Sight& sight) { return sight.node.get() == handler; };
+    if (const auto reach = std::find_if(touch.seen.begin(), touch.seen.end(), isHandler);
+        reach != touch.seen.end()) {
+      touch.seen.erase(reach + 1, touch.seen.end());
+    }
+  }
   // The handler counts as a holder even if it has already passed the focus on.
-  Node* heir = found->second.focus.get();
+  Node* heir = touch.focus.get();
   focus(id, *handler);
-  if (heir) found->second.focus = *heir;
+  if (heir) touch.focus = *heir;
 
   // The second tap of a double tap was meant for what lay under the first, and the first may have
   // put something else there: the next screen's icon, or pause in the place of play. Whether the
   // finger taps or drags is not known yet, so the press is taken back, and given again if it drags.
-  Touch& touch = found->second;
-  if (Node* taker = touch.focus.get(); mayHoldBack && taker && hasAppeared(*taker, start)) {
+  if (Node* taker = touch.focus.get();
+      mayHoldBack && touch.followsOn && taker && !wasThere(*taker)) {
     touch.focus = {};
     touch.holders.clear();
     touch.heldBack = true;
@@ -128,53 +163,65 @@ void Input::pressGestures() {
 }
 
 void Input::finish(int id, TouchPhase phase) {
+  if (const auto unheard = unheard_.extract(id)) lift(unheard.mapped(), phase, false);
   const auto entry = touches_.extract(id);
   if (entry.empty()) return;
   const Touch& touch = entry.mapped();
   if (touch.focus) offer({touch.focus.get()}, eventFor(phase, id, touch));
-  if (phase == TouchPhase::ended && !touch.inGesture) {
-    // Also when the tap's own release has blocked input, as the fade to another screen does. A
-    // quick series keeps what lay under its first tap, so that no later tap of it presses what an
-    // earlier one brought.
-    const bool goesOn = lastTap_ && followsClosely(*lastTap_, touch.position);
-    const bool pressedAway = std::any_of(touch.holders.begin(), touch.holders.end(), isGone);
-    lastTap_ = SeenTap{{touch.position, clock_.now()},
-                       goesOn ? lastTap_->seen : touch.seen,
-                       pressedAway || (goesOn && lastTap_->spent)};
-    if (!lastTap_->spent) tap(touch.position);
-  }
+  lift(touch, phase, true);
 }
 
-/// A tap soon after the last, and near it, goes on that series, so that the third of a triple tap
-/// does not pass for a single one.
+void Input::lift(const Touch& touch, TouchPhase phase, bool heard) {
+  // What a cancelled finger does until it lifts is ignored, and so is its lift.
+  if (!series_ || phase == TouchPhase::cancelled) return;
+  if (touch.inGesture && !touch.followsOn) {
+    // A swipe or a pinch is no tap, and a tap soon after it is a single one.
+    series_.reset();
+    return;
+  }
+  series_->lastStart = touch.start;
+  series_->lastEnd = touch.position;
+  series_->liftTime = clock_.now();
+  if (phase != TouchPhase::ended || touch.inGesture) return;
+  ++series_->taps;
+  if (heard) tap(touch.position);
+}
+
+/// Also when the tap's own release has blocked input, as the fade to another screen does, the tap
+/// is counted, so that the next one does not pass for a single tap.
 void Input::tap(Point position) {
   if (blocked_) return;
-  const bool goesOn = lastOffered_ && followsClosely(*lastOffered_, position);
-  lastOffered_ = CountedTap{{position, clock_.now()}, goesOn ? lastOffered_->count + 1 : 1};
-  offer(stage_.hitsAt(position), TapEvent{position, lastOffered_->count});
+  std::vector<Ref<Node>> path = pathFrom(stage_.hitsAt(position));
+  std::erase_if(path, [this](const Ref<Node>& node) { return !node || !wasThere(*node.get()); });
+  offerAlong(path, TapEvent{position, series_->taps});
 }
 
-bool Input::followsClosely(const Tap& earlier, Point position) const {
-  return clock_.now() - earlier.time <= doubleTapTime &&
-         distance(position, earlier.position) <= doubleTapDistance * shorterSide();
+bool Input::followsClosely(Point position) const {
+  if (!series_ || !series_->liftTime) return false;
+  // From where the last finger came down, too, since it may have slid away before it lifted.
+  const double apart =
+      std::min(distance(position, series_->lastStart), distance(position, series_->lastEnd));
+  return clock_.now() - *series_->liftTime <= doubleTapTime &&
+         apart <= doubleTapDistance * shorterSide();
 }
 
-bool Input::hasAppeared(Node& taker, Point position) const {
-  if (!lastTap_ || !followsClosely(*lastTap_, position)) return false;
-  const Sight now = sightOf(taker);
+bool Input::wasThere(Node& node) const {
+  if (!series_) return true;
+  const Sight now = sightOf(node);
   // The same picture or words in the same place are the same control to the eye, as the chevron
   // of the next page is, and quick taps on it turn page after page.
-  const auto wasThere = [&](const Sight& then) {
-    return then.node.get() == &taker || (!then.look.empty() && then.look == now.look &&
-                                         distance(then.place, now.place) < samePlace);
-  };
-  return std::none_of(lastTap_->seen.begin(), lastTap_->seen.end(), wasThere);
+  return std::any_of(series_->seen.begin(), series_->seen.end(), [&](const Sight& then) {
+    return then.node.get() == &node || (!then.look.empty() && then.look == now.look &&
+                                        distance(then.place, now.place) < samePlace);
+  });
 }
 
-void Input::seeAt(Touch& touch, Point position) {
+std::vector<Input::Sight> Input::seeAt(Point position) const {
+  std::vector<Sight> seen;
   for (const Ref<Node>& step : pathFrom(stage_.hitsAt(position))) {
-    if (Node* node = step.get(); node && node->isShown()) touch.seen.push_back(sightOf(*node));
+    if (Node* node = step.get(); node && node->isShown()) seen.push_back(sightOf(*node));
   }
+  return seen;
 }
 
 Input::Sight Input::sightOf(Node& node) {

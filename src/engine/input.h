@@ -15,13 +15,14 @@ namespace quorvane {
 /// until one handles it. A touch then stays with whichever handled its beginning, wherever the
 /// finger goes. A tap is offered afresh after the touch has ended.
 ///
-/// Taps soon after each other and near each other form a quick series, which was meant for what
-/// lay under its first tap. A later press of the series is not held by a node that an earlier tap
-/// brought under the finger, unless it turns out to be no tap: a drag, or a finger of a pinch. Even
-/// then it goes only to what follows a finger, as a list or a slider does, and to no control that
-/// acts on a tap. And once a tap has pressed a control that its press took away, as play gives
-/// way to pause, neither that tap nor the rest of its series reaches what the control leaves
-/// uncovered.
+/// Fingers that come down soon after the last one lifted, and near it, form a quick series, which
+/// was meant for what lay within reach of its first press: whatever happens between them, a fade,
+/// a slide, a finger held a little longer or pressed while input was blocked. So no press of the
+/// series is held, and no tap of it offered, where the earlier ones brought something else under
+/// the finger, as the next screen's icon, pause in the place of play, or the picture where a menu
+/// or a tick stood. A control of the same look in the same place counts as the one that was there.
+/// A press held back still goes, once it turns out to drag or to be a finger of a pinch, to what
+/// follows a finger, as a list or a slider does, but to no control that acts on a tap.
 class Input {
  public:
   Input(Stage& stage, const Clock& clock) : stage_(stage), clock_(clock) {}
@@ -69,8 +70,10 @@ class Input {
     Ref<Node> focus;
     /// The nodes that have held the touch and were shown at that time.
     std::vector<Ref<Node>> holders;
-    /// What was shown under its start, and the holders.
+    /// What was within reach of its start, and the holders.
     std::vector<Sight> seen;
+    /// It came down in a series that an earlier finger began.
+    bool followsOn = false;
     /// Not yet given to what lies under its start, since it may be a tap that a quick series meant
     /// for something else.
     bool heldBack = false;
@@ -78,21 +81,16 @@ class Input {
     bool givenLate = false;
   };
 
-  struct Tap {
-    Point position;
-    double time;
-  };
-
-  /// A tap that was offered, and its place in a quick series of taps.
-  struct CountedTap : Tap {
-    int count;
-  };
-
-  /// The last tap, whether or not it was offered, and what was shown where its series began.
-  struct SeenTap : Tap {
+  /// Fingers that came down soon after each other and near each other.
+  struct Series {
+    /// What lay within reach of its first press.
     std::vector<Sight> seen;
-    /// A tap of the series has pressed a control away.
-    bool spent;
+    /// The taps so far, whether or not they were offered.
+    int taps = 0;
+    /// Where the last finger to lift came down and lifted, and when; none before the first lifts.
+    Point lastStart;
+    Point lastEnd;
+    std::optional<double> liftTime;
   };
 
   void begin(int id, Point position);
@@ -101,12 +99,15 @@ class Input {
   /// Gives the presses held back that have turned out to be no taps to what lies under them.
   void pressGestures();
   void finish(int id, TouchPhase phase);
+  /// Ends a finger's stay in the series, and counts it if it was a tap.
+  void lift(const Touch& touch, TouchPhase phase, bool heard);
   void tap(Point position);
-  /// Whether a tap there now would come soon after the earlier one, and near it.
-  bool followsClosely(const Tap& earlier, Point position) const;
-  /// Whether a control has come under the finger since the first tap of this quick series.
-  bool hasAppeared(Node& taker, Point position) const;
-  void seeAt(Touch& touch, Point position);
+  /// Whether a finger coming down there now goes on the series.
+  bool followsClosely(Point position) const;
+  /// Whether the series began with this control, or one of its look in its place, within reach.
+  bool wasThere(Node& node) const;
+  /// What is shown under a point, front to back, and the groups above it.
+  std::vector<Sight> seeAt(Point position) const;
   static Sight sightOf(Node& node);
   void focus(int id, Node& node);
   TouchEvent eventFor(TouchPhase phase, int id, const Touch& touch);
@@ -115,8 +116,10 @@ class Input {
   Stage& stage_;
   const Clock& clock_;
   std::map<int, Touch> touches_;
-  std::optional<CountedTap> lastOffered_;
-  std::optional<SeenTap> lastTap_;
+  /// Fingers that came down while input was blocked or beside another without multi-touch. Nothing
+  /// hears them, but they go on the series.
+  std::map<int, Touch> unheard_;
+  std::optional<Series> series_;
   bool multiTouch_ = false;
   bool blocked_ = false;
 };

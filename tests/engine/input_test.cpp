@@ -141,7 +141,7 @@ TEST_F(QuickSeriesTest, ATapSoonAfterIsForTheScreenButADragOrPinchIsForTheContro
   driver.wait(200);
   driver.tap(middle);
   EXPECT_THAT(taken(), ElementsAre("screen began", "screen ended", "screen tap 1", "control began",
-                                   "control cancelled", "control tap"));
+                                   "control cancelled", "screen tap 2"));
 
   driver.wait(200);
   driver.drag(middle, middle + Point{0, 40});
@@ -164,6 +164,42 @@ TEST_F(QuickSeriesTest, ATapSoonAfterIsForTheScreenButADragOrPinchIsForTheContro
                                    "control moved late"));
 }
 
+TEST_F(QuickSeriesTest, GoesOnWhateverComesBetweenItsTaps) {
+  Input& input = driver.engine().input;
+  // Each comes 200 ms after the last finger lifted.
+  const std::pair<const char*, std::function<void()>> betweens[] = {
+      {"a tap while input is blocked",
+       [&] {
+         input.setBlocked(true);
+         driver.tap(middle);
+         input.setBlocked(false);
+       }},
+      {"a tap that slides",
+       [&] {
+         driver.drag(middle, middle + Point{30, 0}, true);
+       }},
+      {"a tap held for 250 ms",
+       [&] {
+         driver.press(middle);
+         driver.wait(250);
+         driver.release(middle);
+       }},
+  };
+  for (const auto& [between, tap] : betweens) {
+    control.setVisible(false);
+    driver.wait(400);
+    driver.tap(middle);
+    driver.wait(200);
+    tap();
+    driver.wait(200);
+    driver.tap(middle);
+    const std::vector<std::string> last = taken();
+    EXPECT_EQ(std::count(last.begin(), last.end(), "control ended"), 0) << between;
+    EXPECT_EQ(std::count(last.begin(), last.end(), "control tap"), 0) << between;
+    EXPECT_EQ(std::count(last.begin(), last.end(), "screen tap 1"), 1) << between;
+  }
+}
+
 TEST_F(QuickSeriesTest, ATapThatPressesItsControlAwayReachesNothingBeneathNorDoesItsSeries) {
   control.onTouch([this](const TouchEvent& event) {
     if (event.phase == TouchPhase::ended) control.setVisible(false);
@@ -175,8 +211,9 @@ TEST_F(QuickSeriesTest, ATapThatPressesItsControlAwayReachesNothingBeneathNorDoe
     driver.wait(pause);
   }
   driver.tap(middle);
-  EXPECT_THAT(taken(), ElementsAre("control began", "control ended", "screen began", "screen ended",
-                                   "screen began", "screen ended", "screen tap 1"));
+  EXPECT_THAT(taken(),
+              ElementsAre("control began", "control ended", "screen began", "screen cancelled",
+                          "screen began", "screen ended", "screen tap 1"));
 }
 
 TEST_F(InputTest, AListenerMayRemoveItsOwnNodeAndTheNodesBeneath) {

@@ -105,8 +105,12 @@ TEST_F(ScenesTest, AnOverlayBlocksItsSceneButNotPanelsAndMayCloseItself) {
   driver.wait(200);
   hooks["o!"] = [this] { scenes.hideOverlay(); };
   driver.tap(spot);
+  // A quick tap after it was meant for the overlay too, and what that uncovered takes none.
   driver.tap(spot);
-  EXPECT_EQ(taken(), "o+will o+did o! o-will o-did a! ");
+  EXPECT_EQ(taken(), "o+will o+did o! o-will o-did ");
+  driver.wait(400);
+  driver.tap(spot);
+  EXPECT_EQ(taken(), "a! ");
 
   scenes.showOverlay("o");
   scenes.hideOverlay(300);

@@ -1,0 +1,312 @@
+// Quick series of taps, as a careless finger makes them, on every control that changes what lies
+// under the finger. A series is meant for what lay under its first tap, so it ends as that tap
+// alone does, or as repeated taps on a control that looks the same in the same place do.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <system_error>
+
+#include "support/model_screen_test.h"
+
+namespace quorvane {
+namespace {
+
+inline constexpr Size sidewaysPhone{800, 360};
+
+/// Taps that follow each other: each pressed `gap` ms after the last one lifted, and held for
+/// `hold` ms. Each after the first slides `slide` px before it lifts.
+struct Series {
+  int taps;
+  double gap;
+  double hold;
+  double slide;
+};
+
+std::ostream& operator<<(std::ostream& out, const Series& series) {
+  return out << series.taps << " taps, " << series.gap << " ms apart, held " << series.hold
+             << " ms, sliding " << series.slide << " px";
+}
+
+/// From the first press to when the outcome is read: after the longest series has settled.
+constexpr double outcomeTime = 2200;
+/// Long enough apart for each tap to be a series of its own.
+constexpr double slowTapGap = 400;
+
+/// A control: the picture or words that it shows, and where.
+struct Control {
+  std::string look;
+  Point place;
+};
+
+/// What a pupil can tell apart once the screen has settled.
+std::string outcomeOf(Driver& driver) {
+  std::ostringstream out;
+  out << driver.scene() << " / " << driver.overlay() << " / " << iconsShown(driver);
+  if (driver.app().modelView().onTapManager.infoShown()) out << " / an explanation";
+  out << " / picture at " << std::lround(100 * driver.pictureScale()) << " %";
+  for (const std::string& request : driver.host().requests) out << " / " << request;
+  return out.str();
+}
+
+/// Runs `what` in a copy of this process, so that the app here is left as it was for the next case.
+std::string inCopy(const std::function<std::string()>& what) {
+  std::array<int, 2> ends{};
+  if (pipe(ends.data()) != 0) throw std::system_error(errno, std::generic_category(), "pipe");
+  const pid_t child = fork();
+  if (child < 0) throw std::system_error(errno, std::generic_category(), "fork");
+  if (child == 0) {
+    close(ends[0]);
+    std::string said;
+    try {
+      said = what();
+    } catch (const std::exception& error) {
+      said = std::string("threw: ") + error.what();
+    }
+    for (std::size_t done = 0; done < said.size();) {
+      const ssize_t wrote = write(ends[1], said.data() + done, said.size() - done);
+      if (wrote <= 0) break;
+      done += static_cast<std::size_t>(wrote);
+    }
+    close(ends[1]);
+    _exit(0);
+  }
+  close(ends[1]);
+  std::string said;
+  char chunk[4096];
+  for (ssize_t got; (got = read(ends[0], chunk, sizeof chunk)) != 0;) {
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) break;
+    said.append(chunk, static_cast<std::size_t>(got));
+  }
+  close(ends[0]);
+  waitpid(child, nullptr, 0);
+  return said;
+}
+
+/// Whether the control, or one that looks the same, stands where it stood.
+bool standsThere(Driver& driver, const Control& control) {
+  const auto there = [&](const Shape* shape) {
+    return distance(shape->boundsOnScreen().center(), control.place) < 1;
+  };
+  const auto images = driver.shown<Image>();
+  const auto texts = driver.shown<Text>();
+  return std::any_of(images.begin(), images.end(),
+                     [&](const Image* image) {
+                       return image->frame().name == control.look && there(image);
+                     }) ||
+         std::any_of(texts.begin(), texts.end(),
+                     [&](const Text* text) { return text->text() == control.look && there(text); });
+}
+
+void holdAndLift(Driver& driver, Point from, double hold, Point to) {
+  driver.press(from);
+  driver.wait(hold);
+  driver.move(to);
+  driver.release(to);
+}
+
+/// Taps the control, and then, up to `taps` times in all, the control of its look that the last
+/// tap brought to its place, each after a pause that makes it a tap of its own.
+std::string tappedSlowly(Driver& driver, const Control& control, int taps, double hold) {
+  const double start = driver.engine().clock.now();
+  holdAndLift(driver, control.place, hold, control.place);
+  for (int tap = 1; tap < taps; ++tap) {
+    driver.wait(slowTapGap);
+    if (!standsThere(driver, control)) break;
+    holdAndLift(driver, control.place, hold, control.place);
+  }
+  driver.wait(start + outcomeTime - driver.engine().clock.now());
+  return outcomeOf(driver);
+}
+
+std::string tappedInSeries(Driver& driver, const Control& control, const Series& series) {
+  const double start = driver.engine().clock.now();
+  const Point slid = control.place + Point{series.slide, 0};
+  for (int tap = 0; tap < series.taps; ++tap) {
+    if (tap > 0) driver.wait(series.gap);
+    holdAndLift(driver, control.place, series.hold, tap > 0 ? slid : control.place);
+  }
+  driver.wait(start + outcomeTime - driver.engine().clock.now());
+  return outcomeOf(driver);
+}
+
+/// Brings the app to a screen, and finds the control to tap there; none where it has none.
+using Setup = std::function<std::optional<Control>(Driver&)>;
+using Steps = std::function<void(Driver&)>;
+
+Setup on(Steps reach, std::string look) {
+  return [reach = std::move(reach), look = std::move(look)](Driver& driver) {
+    reach(driver);
+    const Shape* shape = driver.find(look);
+    return shape ? std::optional(Control{look, shape->boundsOnScreen().center()}) : std::nullopt;
+  };
+}
+
+Setup onChevron(Steps reach, Direction direction) {
+  return [reach = std::move(reach), direction](Driver& driver) {
+    reach(driver);
+    const auto* shape = dynamic_cast<const Image*>(driver.chevron(direction));
+    return shape ? std::optional(Control{shape->frame().name, shape->boundsOnScreen().center()})
+                 : std::nullopt;
+  };
+}
+
+Steps menus(std::vector<const char*> entries) {
+  return [entries = std::move(entries)](Driver& driver) {
+    driver.goToMainMenu();
+    for (const char* entry : entries) driver.choose(entry);
+  };
+}
+
+Steps model(std::vector<const char*> icons = {}) {
+  return [icons = std::move(icons)](Driver& driver) {
+    driver.openModel();
+    for (const char* icon : icons) driver.choose(icon);
+  };
+}
+
+Steps puzzle(std::vector<const char*> choices) {
+  return [choices = std::move(choices)](Driver& driver) {
+    driver.openPuzzle(1);
+    for (const char* choice : choices) driver.choose(choice);
+  };
+}
+
+/// The story's pages from chapter 2, or the help's from the model screen, after `turns` turns.
+Steps page(bool inStory, int turns) {
+  return [inStory, turns](Driver& driver) {
+    inStory ? driver.openChapter(2) : driver.openModel();
+    for (int turn = 0; turn < turns; ++turn) {
+      driver.turnPage();
+      driver.settle();
+    }
+  };
+}
+
+void chapterTitle(Driver& driver) {
+  menus({"the Story"})(driver);
+  driver.tap(chapterTitles[1]);
+  driver.waitForScene(sceneName::chapterTitle(2));
+}
+
+void summary(Driver& driver) {
+  driver.openModel();
+  driver.playToSummary();
+}
+
+constexpr const char* helpUnseen = R"({"quoteShown": true, "termsAgreed": true})";
+
+struct Case {
+  const char* control;
+  Setup setup;
+  const char* record = returningUser;
+};
+
+const Case cases[] = {
+    {"the story contents' back icon", on(menus({"the Story"}), "backIcon")},
+    {"the puzzle menu's back icon", on(menus({"&"}), "backIcon")},
+    {"the information menu's back icon", on(menus({"infoIcon"}), "backIcon")},
+    {"Related Reading's back icon", on(menus({"infoIcon", "Related Reading"}), "backIcon")},
+    {"Key Limitations' back icon", on(menus({"infoIcon", "Key Limitations"}), "backIcon")},
+    {"the model screen's back icon", on(model(), "backIcon")},
+    {"a chapter title's back icon", on(chapterTitle, "backIcon")},
+    {"a story page's back icon", on(page(true, 0), "backIcon")},
+    {"a question's back icon", on(puzzle({}), "backIcon")},
+    {"the Story", on(menus({}), "the Story")},
+    {"the Model", on(menus({}), "the Model")},
+    {"the puzzles", on(menus({}), "&")},
+    {"the information icon", on(menus({}), "infoIcon")},
+    {"a chapter's title", on(menus({"the Story"}), chapterTitles[1])},
+    {"a question's title", on(menus({"&"}), "Question 1")},
+    {"Related Reading", on(menus({"infoIcon"}), "Related Reading")},
+    {"Key Limitations", on(menus({"infoIcon"}), "Key Limitations")},
+    {"Contact Us", on(menus({"infoIcon"}), "Contact Us")},
+    {"play", on(model(), "playIcon")},
+    {"pause", on(model({"playIcon"}), "pauseIcon")},
+    {"reset", on(model({"playIcon", "pauseIcon"}), "resetIcon")},
+    {"the sliders icon", on(model(), "slidersIcon")},
+    {"the sliders' tick", on(model({"slidersIcon"}), "tickIcon")},
+    {"the graph toggle, up", on(model(), "showGraphIcon")},
+    {"the graph toggle, down", on(model({"showGraphIcon"}), "showHideIcon")},
+    {"the camera", on(model(), "cameraIcon")},
+    {"the summary's tick", on(summary, "tickIcon")},
+    {"Check Answer", on(puzzle({"Yes"}), "Check Answer")},
+    {"the popup's tick", on(puzzle({"Yes", "Check Answer"}), "tickIcon")},
+    {"Go to the Model", on(puzzle({}), "Go to the Model")},
+    {"a story page's next chevron", onChevron(page(true, 0), Direction::next)},
+    {"a story page's previous chevron", onChevron(page(true, 1), Direction::previous)},
+    {"a help page's next chevron", onChevron(page(false, 0), Direction::next), helpUnseen},
+    {"a help page's previous chevron", onChevron(page(false, 1), Direction::previous), helpUnseen},
+    {"Got it!", on(page(false, 3), "Got it!"), helpUnseen},
+};
+
+/// Every series of the sweep: the pause after a short hold falls inside a menu's fade, and the
+/// slides go from none to past what still counts as a tap on every shape.
+std::vector<Series> allSeries() {
+  std::vector<Series> all;
+  for (const int taps : {2, 3}) {
+    for (const double gap : {80, 190, 290}) {
+      for (const double hold : {40, 200}) {
+        for (const double slide : {0, 5, 14, 30}) all.push_back({taps, gap, hold, slide});
+      }
+    }
+  }
+  return all;
+}
+
+/// A shape of screen on a build.
+struct Target {
+  Size size;
+  DeviceInfo device;
+};
+
+std::vector<Target> allTargets() {
+  std::vector<Target> all;
+  for (const DeviceInfo device : {androidDevice, chromebookDevice}) {
+    for (const Size size : {tallPhone, phone, tablet, Size{800, 1280}, sidewaysPhone}) {
+      all.push_back({size, device});
+    }
+  }
+  return all;
+}
+
+std::string nameOf(const testing::TestParamInfo<Target>& info) {
+  const Size size = info.param.size;
+  return std::string(info.param.device.platform == Platform::android ? "android" : "chromebook") +
+         std::to_string(int(size.width)) + "x" + std::to_string(int(size.height));
+}
+
+class QuickSeries : public testing::TestWithParam<Target> {};
+
+TEST_P(QuickSeries, EndsAsItsFirstTapOrAsTapsOnAControlOfTheSameLookInItsPlace) {
+  const auto [size, device] = GetParam();
+  const std::vector<Series> sweep = allSeries();
+  for (const auto& [name, setup, record] : cases) {
+    Driver driver({.size = size, .device = device, .record = record});
+    const std::optional<Control> control = setup(driver);
+    if (!control) continue;  // As the camera on a Chromebook.
+    // What one, two or three taps each of their own come to, held as long as the series' are.
+    std::map<double, std::vector<std::string>> outcomesOfSlowTaps;
+    for (const Series& series : sweep) {
+      std::vector<std::string>& slowly = outcomesOfSlowTaps[series.hold];
+      for (int taps = int(slowly.size()) + 1; taps <= series.taps; ++taps) {
+        slowly.push_back(inCopy([&] { return tappedSlowly(driver, *control, taps, series.hold); }));
+      }
+      const std::string outcome = inCopy([&] { return tappedInSeries(driver, *control, series); });
+      const auto end = slowly.begin() + series.taps;
+      EXPECT_TRUE(std::find(slowly.begin(), end, outcome) != end)
+          << name << ", " << series << ":\n  came to " << outcome << "\n  where one tap comes to "
+          << slowly[0] << "\n  and two of their own to " << slowly[1];
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(On, QuickSeries, testing::ValuesIn(allTargets()), nameOf);
+
+}  // namespace
+}  // namespace quorvane
