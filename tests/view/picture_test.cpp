@@ -456,6 +456,30 @@ TEST_F(PictureByMouse, DoubleClicksStepThroughTheZoomsAndOpenNoPanel) {
   EXPECT_EQ(driver.pictureScale(), 0.65625);
 }
 
+TEST_F(PictureByMouse, ADragDuringAStepZoomStopsItThere) {
+  // The step zoom is the user's own move, also when it takes over the graph's.
+  for (const bool duringTheGraphsMove : {false, true}) {
+    SCOPED_TRACE(duringTheGraphsMove ? "begun while the graph rises" : "at home");
+    driver.openModel();
+    const double home = driver.pictureScale();
+    if (duringTheGraphsMove) {
+      driver.tap("showGraphIcon");
+      driver.wait(100);
+    }
+    const Point demand = driver.placeOf(resourceConsumption);
+    driver.tap(demand);
+    driver.wait(100);
+    driver.tap(demand);
+    driver.wait(100);
+    driver.drag(driver.at(0.1, 0.6), driver.at(0.2, 0.6));
+    const double stopped = driver.pictureScale();
+    driver.settle();
+    EXPECT_EQ(driver.pictureScale(), stopped);
+    EXPECT_GT(stopped, home);
+    EXPECT_LT(stopped, 1.7);
+  }
+}
+
 TEST_F(PictureByMouse, AfterAnyDoubleClickThePanelIsDown) {
   const auto expectZoomAlone = [this](const char* how, Point point, double interval, Point slip) {
     doubleClick(point, interval, slip);
