@@ -151,6 +151,7 @@ void VisualManager::moveTo(const Home& home, double time) {
 }
 
 void VisualManager::moveTo(Point position, double scale, double time) {
+  zoomModule_.leaveMoveAlone(time);
   context_.engine.transitions.to(visualsGroup_, {.time = time,
                                                  .x = position.x,
                                                  .y = position.y,

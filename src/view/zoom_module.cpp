@@ -70,6 +70,10 @@ void ZoomModule::toggleSensor(bool on) {
   touches_.clear();
 }
 
+void ZoomModule::leaveMoveAlone(double time) {
+  appMoveEnd_ = context_.engine.clock.now() + time;
+}
+
 /// A mouse is a single finger that never zooms.
 void ZoomModule::handleZoomEvent(const TouchEvent& event) {
   if (event.phase == TouchPhase::cancelled) {
@@ -79,6 +83,9 @@ void ZoomModule::handleZoomEvent(const TouchEvent& event) {
   } else if (event.phase == TouchPhase::began || !touches_.contains(event.id)) {
     touches_[event.id] = event.position;
     if (event.phase == TouchPhase::began && onTapManager_.infoShown()) onTapManager_.hideFaster();
+  } else if (context_.engine.clock.now() < appMoveEnd_) {
+    // Kept, so that the fingers move the thing from where they are once the move has ended.
+    touches_[event.id] = event.position;
   } else if (touches_[event.id] != event.position) {
     // Both measures are taken of the same fingers before and after, so that nothing jumps when a
     // finger has come or gone.
@@ -99,6 +106,7 @@ void ZoomModule::handleTapEvent(const TapEvent& tap) {
 
 void ZoomModule::handleDoubleTapEvent(const TapEvent& tap) {
   onTapManager_.hideIfShown();
+  appMoveEnd_ = context_.engine.clock.now();
   const Point center = {content_.width / 2, content_.height / 2};
   const double now = roundTo(theThing_->xScale(), 3);
   double scale = roundTo(refZoomValue_, 3);

@@ -38,9 +38,15 @@ class ZoomModule {
   /// Whether the sensor's touches and taps do anything.
   void toggleSensor(bool on);
 
+  /// The thing is on a move of the app's own for `time`, as it is while the graph panel rises or
+  /// falls. Till then the fingers are followed but move nothing, so that the move is neither
+  /// stopped nor thrown off, and ends where it was sent.
+  void leaveMoveAlone(double time);
+
   /// Zooms in, further in, and home again: one step for each double click. The first two bring what
   /// was clicked to the centre of the screen, or, beside the picture, the nearest of its landmarks,
-  /// and each lowers the information panel. The steps are not held by the pan's limits.
+  /// and each lowers the information panel. The steps are not held by the pan's limits. A step is
+  /// the user's own move, which a drag stops where it stands.
   void handleDoubleTapEvent(const TapEvent& tap);
 
  private:
@@ -66,6 +72,8 @@ class ZoomModule {
   Point refPosition_;
   double refZoomValue_ = 1;
   bool sensorOn_ = false;
+  /// When the app's own move of the thing ends.
+  double appMoveEnd_ = 0;
   /// The fingers on the sensor, by touch id.
   std::map<int, Point> touches_;
 };

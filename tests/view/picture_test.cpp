@@ -320,6 +320,122 @@ TEST_F(Picture, ADragWhileTheGraphRisesLeavesItWithinItsBounds) {
   EXPECT_LT(distance(position(), rest), 1);
 }
 
+/// Touch on a phone or a tablet, or a mouse in a window.
+struct Build {
+  Size size;
+  DeviceInfo device;
+};
+
+std::string nameOf(const Build& build) {
+  return std::string(build.device.targetsAppStore ? "Touch" : "Mouse") +
+         std::to_string(static_cast<int>(build.size.width)) + "x" +
+         std::to_string(static_cast<int>(build.size.height));
+}
+
+/// So that a failure gives the build by name.
+void PrintTo(const Build& build, std::ostream* out) {
+  *out << nameOf(build);
+}
+
+class PictureWhileTheGraphMoves : public testing::TestWithParam<Build> {
+ protected:
+  struct Rest {
+    Point position;
+    double scale;
+  };
+
+  /// On the model screen, with the graph lowered.
+  std::unique_ptr<Driver> start() {
+    auto driver = std::make_unique<Driver>(
+        Driver::Options{.size = GetParam().size, .device = GetParam().device});
+    driver->openModel();
+    return driver;
+  }
+  static Rest restOf(const Driver& driver) {
+    const Group& picture = driver.app().modelView().visualManager.visualsGroup();
+    return {picture.position(), picture.xScale()};
+  }
+  /// Where the picture rests after the graph's move with no finger on it, lowered and raised.
+  std::pair<Rest, Rest> homes() {
+    auto driver = start();
+    const Rest lowered = restOf(*driver);
+    driver->choose("showGraphIcon");
+    return {lowered, restOf(*driver)};
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(At, PictureWhileTheGraphMoves,
+                         testing::Values(Build{tallPhone, androidDevice},
+                                         Build{tablet, androidDevice},
+                                         Build{tallPhone, chromebookDevice},
+                                         Build{laptop, chromebookDevice}),
+                         [](const auto& test) { return nameOf(test.param); });
+
+/// The graph's move is the app's: whatever a finger does on the picture meanwhile, the picture
+/// ends where the graph's state puts it.
+TEST_P(PictureWhileTheGraphMoves, AFingerMeanwhileLeavesThePictureAtTheHomeOfTheGraphsState) {
+  const auto [lowered, raised] = homes();
+  ASSERT_LT(raised.scale, lowered.scale);
+
+  using Act = std::function<void(Driver&, Point toggle)>;
+  // Each begins this long after the tap on the toggle, which starts a move of 500 ms.
+  std::vector<std::tuple<std::string, double, Act>> fingers = {
+      {"a slide of 5 px", 150,
+       [](Driver& driver, Point) {
+         const Point from = driver.at(0.5, 0.45);
+         driver.press(from);
+         for (int step = 1; step <= 5; ++step) {
+           driver.wait(StageDriver::frameTime);
+           driver.move(from + Point{1.0 * step, 0});
+         }
+         driver.release(from + Point{5, 0});
+       }},
+      {"a drag", 150,
+       [](Driver& driver, Point) { driver.drag(driver.at(0.3, 0.4), driver.at(0.6, 0.55)); }},
+      {"a drag that outlasts the move", 350,
+       [](Driver& driver, Point) { driver.drag(driver.at(0.6, 0.5), driver.at(0.2, 0.3)); }},
+      {"a pinch", 150, [](Driver& driver, Point) { driver.pinch(driver.at(0.5, 0.45), 60, 240); }},
+      {"a pinch in", 50,
+       [](Driver& driver, Point) { driver.pinch(driver.at(0.5, 0.45), 240, 60); }},
+  };
+  // A double tap on the toggle whose second tap slides off it, upwards.
+  for (const double interval : {100, 200, 290}) {
+    for (const double slide : {5, 14, 30, 60}) {
+      fingers.emplace_back("a second tap " + std::to_string(static_cast<int>(interval)) +
+                               " ms later sliding " + std::to_string(static_cast<int>(slide)) +
+                               " px",
+                           interval, [slide](Driver& driver, Point toggle) {
+                             driver.press(toggle);
+                             for (int step = 1; step <= 4; ++step) {
+                               driver.wait(StageDriver::frameTime);
+                               driver.move(toggle - Point{0, slide * step / 4});
+                             }
+                             driver.release(toggle - Point{0, slide});
+                           });
+    }
+  }
+
+  for (const bool raising : {true, false}) {
+    for (const auto& [name, after, act] : fingers) {
+      SCOPED_TRACE(name + (raising ? ", raising the graph" : ", lowering the graph"));
+      const auto driver = start();
+      if (!raising) driver->choose("showGraphIcon");
+      const Point toggle = driver->placeOf(raising ? "showGraphIcon" : "showHideIcon");
+      driver->tap(toggle);
+      driver->wait(after);
+      act(*driver, toggle);
+      driver->settle();
+
+      const Rest home = driver->app().modelView().graphManager.isUpOrRising() ? raised : lowered;
+      const Rest rest = restOf(*driver);
+      EXPECT_LT(distance(rest.position, home.position), 1e-6)
+          << "at " << rest.position.x << ", " << rest.position.y << " for " << home.position.x
+          << ", " << home.position.y;
+      EXPECT_NEAR(rest.scale, home.scale, 1e-9);
+    }
+  }
+}
+
 TEST_F(PictureByMouse, DoubleClicksStepThroughTheZoomsAndOpenNoPanel) {
   EXPECT_EQ(driver.pictureScale(), 0.875);
   doubleClick(driver.placeOf(consumptionByCapacity));
@@ -338,6 +454,30 @@ TEST_F(PictureByMouse, DoubleClicksStepThroughTheZoomsAndOpenNoPanel) {
 
   driver.choose("showGraphIcon");
   EXPECT_EQ(driver.pictureScale(), 0.65625);
+}
+
+TEST_F(PictureByMouse, ADragDuringAStepZoomStopsItThere) {
+  // The step zoom is the user's own move, also when it takes over the graph's.
+  for (const bool duringTheGraphsMove : {false, true}) {
+    SCOPED_TRACE(duringTheGraphsMove ? "begun while the graph rises" : "at home");
+    driver.openModel();
+    const double home = driver.pictureScale();
+    if (duringTheGraphsMove) {
+      driver.tap("showGraphIcon");
+      driver.wait(100);
+    }
+    const Point demand = driver.placeOf(resourceConsumption);
+    driver.tap(demand);
+    driver.wait(100);
+    driver.tap(demand);
+    driver.wait(100);
+    driver.drag(driver.at(0.1, 0.6), driver.at(0.2, 0.6));
+    const double stopped = driver.pictureScale();
+    driver.settle();
+    EXPECT_EQ(driver.pictureScale(), stopped);
+    EXPECT_GT(stopped, home);
+    EXPECT_LT(stopped, 1.7);
+  }
 }
 
 TEST_F(PictureByMouse, AfterAnyDoubleClickThePanelIsDown) {
