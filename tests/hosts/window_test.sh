@@ -26,12 +26,14 @@ refuses() {
 }
 
 # repeat_until CONDITION [ACTION]: a screen that is fading in ignores clicks, so the action is
-# repeated until it has had its effect.
+# repeated until it has had its effect. Between looks it pauses, so as not to take the processors
+# from the program, whose pace is timed during one of these waits.
 repeat_until() {
   local deadline=$((SECONDS + 120))
   until eval "$1"; do
     ((SECONDS < deadline)) || fail "waited in vain for: $1"
     eval "${2:-}"
+    sleep 0.05
   done
 }
 
@@ -69,12 +71,14 @@ repeat_until "shows $white 125 43" 'click 200 432' # "the Model", until the time
 click 270 43                                        # Play.
 repeat_until 'saved firstSimDone'
 # The run's file is written just before its first frame, and the record just after its last. On a
-# Chromebook a run plays the years 0, 4, ... 500, a step each frame of the window's 16 ms.
+# Chromebook a run plays the years 0, 4, ... 500, a step each frame of the window's 16 ms. A slow
+# machine may take a fifth longer. A step each 20 ms would take a quarter longer, as it does where
+# playback waits for more than a frame between steps.
 took=$(awk -v first="$(stat -c %.3Y documents/baselineRunPopulationDynamics.json)" \
   -v last="$(stat -c %.3Y documents/appData.json)" -v steps=125 -v frame=16 'BEGIN {
     took = (last - first) * 1000; paced = steps * frame
     printf "%d ms, at a pace of %d ms", took, paced
-    exit !(took > paced - frame && took < 1.5 * paced) }') ||
+    exit !(took > paced - frame && took < 1.2 * paced) }') ||
   fail "the 126 frames of a run took $took"
 repeat_until "shows $white 60 300"                  # The summary.
 repeat_until "shows $amber 5 500" 'click 270 526'   # Its tick.

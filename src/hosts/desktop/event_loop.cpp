@@ -5,6 +5,9 @@ namespace {
 
 /// Playback advances a step a frame, so this also sets its pace on displays of any rate.
 constexpr double frameInterval = 16;
+/// After a late frame the next comes sooner, but never sooner than this. So the frames keep their
+/// pace, and after a stall they go on from there with no burst. The browser's loop does the same.
+constexpr double shortestInterval = 10;
 constexpr int mouseId = -1;
 /// A share of the content's height for each notch of the wheel.
 constexpr double wheelStep = 0.06;
@@ -23,7 +26,7 @@ void EventLoop::run() {
     const bool frameIsDue = now() >= nextFrameTime_;
     if (frameIsDue) {
       // Also if nothing comes to be drawn: a transition is due at every moment until it ends.
-      nextFrameTime_ = now() + frameInterval;
+      nextFrameTime_ = std::max(nextFrameTime_ + frameInterval, now() + shortestInterval);
       engine_.advanceTo(now());
     } else {
       engine_.clock.setNow(now());
