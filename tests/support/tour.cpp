@@ -57,7 +57,7 @@ const std::map<std::string, const char*> asides = {
 
 /// Once a scene has begun to change, stops halfway through the change.
 void stopMidway(Driver& driver, const TourStop& stop) {
-  driver.waitUntil([&] { return driver.engine().scenes.isChanging(); }, "the next scene");
+  driver.waitUntil([&] { return driver.engine().scenes.isChanging(); }, "a change of scene");
   driver.wait(350);
   stop(driver.scene() + "-partway");
 }
