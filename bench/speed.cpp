@@ -70,7 +70,7 @@ void playbackFrame(benchmark::State& state, Size size) {
       if (driver.sees("pauseIcon")) driver.choose("pauseIcon");
       driver.choose("resetIcon");
       driver.tap("playIcon");
-      driver.waitUntil([&] { return driver.sees("250 yrs"); });
+      driver.waitUntil([&] { return driver.sees("250 yrs"); }, "the year 250 of a run");
       driver.render();
       state.ResumeTiming();
     }

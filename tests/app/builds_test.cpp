@@ -49,7 +49,7 @@ void openInformation(Driver& driver, const char* entry) {
 
 void openModelAfterHelp(Driver& driver) {
   driver.openModel();
-  while (driver.chevron(Direction::next)) driver.turnPage();
+  driver.pageThrough(Direction::next);
   driver.choose("Got it!");
 }
 
@@ -131,7 +131,7 @@ const Difference differences[] = {
        openModelAfterHelp(driver);
        driver.tap("playIcon");
        const Text& time = driver.app().modelView().simController.controlBar().timeLabel();
-       driver.waitUntil([&] { return !time.text().starts_with("0 "); });
+       driver.waitUntil([&] { return !time.text().starts_with("0 "); }, "the first year after 0");
        return time.text();
      },
      "4 yrs", "2 yrs"},

@@ -90,10 +90,12 @@ TEST_F(Puzzles, ATripToTheModelReturnsToTheQuestionAfresh) {
     driver.waitForScene(sceneName::question(number));
     driver.choose(rightAnswers[number - 1]);
     driver.tap("Go to the Model");
-    driver.waitUntil([&] {
-      driver.tap(back);
-      return driver.scene() != sceneName::modelScene;
-    });
+    driver.waitUntil(
+        [&] {
+          driver.tap(back);
+          return driver.scene() != sceneName::modelScene;
+        },
+        "a tap on the back icon to leave the model screen");
     driver.settle();
     ASSERT_EQ(driver.scene(), sceneName::question(number));
     EXPECT_EQ(iconsShown(driver), "back");

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <set>
+#include <stdexcept>
 
 #include "common/model_files.h"
 #include "story/chapters.h"
@@ -16,11 +17,17 @@ using enum VariableKey;
 using sceneName::storyPage;
 
 void readUpTo(Driver& driver, const std::string& scene) {
-  while (driver.scene() != scene) readOn(driver);
+  for (int read = 0; driver.scene() != scene; ++read) {
+    if (read == storyLength()) throw std::runtime_error("read on past " + scene + " in vain");
+    readOn(driver);
+  }
 }
 
 void pageBackTo(Driver& driver, const std::string& scene) {
-  while (driver.scene() != scene) driver.turnPage(Direction::previous);
+  for (int turned = 0; driver.scene() != scene; ++turned) {
+    if (turned == storyLength()) throw std::runtime_error("paged back to " + scene + " in vain");
+    driver.turnPage(Direction::previous);
+  }
   driver.settle();
 }
 
@@ -51,7 +58,8 @@ TEST(Story, PagesBackwardsAsFarAsTheLastRunOrTheBeginning) {
   driver.openChapter(1);
   std::vector<std::string> stretch;
   std::vector<std::string> starts;
-  for (; driver.scene() != sceneName::mainMenu; readOn(driver)) {
+  for (int read = 0; driver.scene() != sceneName::mainMenu; readOn(driver), ++read) {
+    ASSERT_LT(read, storyLength()) << "the story goes on, on " << driver.screen();
     if (!driver.chevron(Direction::previous)) stretch.clear();
     stretch.push_back(driver.scene());
     if (driver.chevron(Direction::next) || stretch.size() == 1) continue;
@@ -74,7 +82,8 @@ TEST(Story, EveryPageShowsTheSameLabelsWhicheverWayItIsReached) {
   Driver driver;
   driver.openChapter(1);
   std::map<std::string, std::string> forwards;
-  for (; driver.scene() != sceneName::mainMenu; readOn(driver)) {
+  for (int read = 0; driver.scene() != sceneName::mainMenu; readOn(driver), ++read) {
+    ASSERT_LT(read, storyLength()) << "the story goes on, on " << driver.screen();
     if (const Page* page = currentPage(driver)) {
       forwards[driver.scene()] = labelsShown(driver);
       EXPECT_EQ(forwards[driver.scene()], page->labels ? "on" : "off") << driver.scene();
@@ -82,12 +91,11 @@ TEST(Story, EveryPageShowsTheSameLabelsWhicheverWayItIsReached) {
     if (driver.chevron(Direction::next)) continue;
 
     const std::string end = driver.scene();
-    while (driver.chevron(Direction::previous)) {
-      driver.turnPage(Direction::previous);
-      if (!currentPage(driver)) continue;
+    driver.pageThrough(Direction::previous, [&] {
+      if (!currentPage(driver)) return;
       EXPECT_EQ(labelsShown(driver), forwards.at(driver.scene()))
           << driver.scene() << ", paged back from " << end;
-    }
+    });
     readUpTo(driver, end);
   }
 }

@@ -25,7 +25,7 @@ void Driver::choose(std::string_view name) {
 }
 
 void Driver::waitForScene(const std::string& name) {
-  waitUntil([&] { return scene() == name && !engine().scenes.isChanging(); });
+  waitUntil([&] { return scene() == name && !engine().scenes.isChanging(); }, name);
 }
 
 void Driver::goToMainMenu() {
@@ -37,7 +37,7 @@ void Driver::goToMainMenu() {
     if (std::none_of(images.begin(), images.end(), [&](const Image* image) {
           return image->frame().name == "backIcon" && image->boundsOnScreen().contains(backIcon);
         })) {
-      throw std::runtime_error("no back icon on " + scene());
+      throw std::runtime_error("no back icon on " + screen());
     }
     tap(backIcon);
     settle();
@@ -74,9 +74,31 @@ Shape* Driver::chevron(Direction direction) {
 }
 
 void Driver::turnPage(Direction direction) {
+  const char* which = direction == Direction::next ? "next" : "previous";
   const Shape* found = chevron(direction);
-  if (!found) throw std::runtime_error("no such chevron on " + scene());
+  if (!found) throw std::runtime_error(std::string("no ") + which + " chevron on " + screen());
+  const std::string before = screen();
   tap(found->boundsOnScreen().center());
+  // Each page is a scene or overlay of its own, which takes the place of the last at once.
+  if (screen() == before) {
+    throw std::runtime_error(std::string("the ") + which + " chevron on " + before +
+                             " turned no page");
+  }
+}
+
+int Driver::pageThrough(Direction direction, const std::function<void()>& each) {
+  // Far more than the longest unbroken run of pages, in the story or in the help.
+  constexpr int mostPages = 100;
+  int turned = 0;
+  for (; chevron(direction); ++turned) {
+    if (turned == mostPages) {
+      throw std::runtime_error("still paging on " + screen() + " after " +
+                               std::to_string(mostPages) + " pages");
+    }
+    turnPage(direction);
+    if (each) each();
+  }
+  return turned;
 }
 
 void Driver::setSlider(VariableKey key, double value) {
@@ -114,7 +136,7 @@ void Driver::answer(const SliderValues& values) {
 
 void Driver::playToSummary() {
   tap("playIcon");
-  waitUntil([this] { return overlay() == sceneName::resultSummary; });
+  waitUntil([this] { return overlay() == sceneName::resultSummary; }, "the summary of a run");
   settle();
 }
 

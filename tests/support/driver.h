@@ -1,6 +1,7 @@
 // The real app on a headless host, and the things that a user does with it, all by touch.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -62,8 +63,11 @@ class Driver final : public StageDriver {
 
   /// The chevron of a story or help page; null if there is none.
   Shape* chevron(Direction direction);
-  /// Taps it, and lets no time pass.
+  /// Taps it, and lets no time pass. Throws unless another page is then on the screen.
   void turnPage(Direction direction = Direction::next);
+  /// Turns pages that way for as long as there is a chevron, calling `each` on every page that it
+  /// turns to, and gives how many it turned. Throws past more pages than any run of them has.
+  int pageThrough(Direction direction, const std::function<void()>& each = {});
 
   /// On the open slider panel: scrolls to the row, and drags its handle to the value.
   void setSlider(VariableKey key, double value);

@@ -41,7 +41,7 @@ class ModelScreenTest : public testing::Test {
   std::string icons() { return iconsShown(driver); }
   void playUntil(const char* time) {
     driver.tap("playIcon");
-    driver.waitUntil([&] { return driver.sees(time); });
+    driver.waitUntil([&] { return driver.sees(time); }, time);
   }
 
   Driver driver;

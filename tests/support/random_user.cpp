@@ -56,7 +56,7 @@ class RandomUser {
         // To near the end of a run, where much happens at once.
         if (driver_.sees("resetIcon")) driver_.choose("resetIcon");
         driver_.tap("playIcon");
-        driver_.waitUntil([this] { return driver_.sees("440 yrs"); });
+        driver_.waitUntil([this] { return driver_.sees("440 yrs"); }, "the year 440 of a run");
       }
     } else if (choice < 9) {
       driver_.openPuzzle(1 + below(driver_.app().context().appData.levelUnlockedData.size()));

@@ -79,7 +79,7 @@ void Soundness::findTheWayOut() {
 void Soundness::checkModelScreen() {
   driver_.choose("the Model");
   if (!driver_.overlay().empty()) {
-    while (driver_.chevron(Direction::next)) driver_.turnPage();
+    driver_.pageThrough(Direction::next);
     driver_.choose("Got it!");
   }
   const bool hasCamera = !driver_.app().context().isChromeBuild;

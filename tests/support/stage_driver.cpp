@@ -49,10 +49,18 @@ void StageDriver::wait(double time) {
   }
 }
 
-void StageDriver::waitUntil(const std::function<bool()>& condition, double limit) {
+std::string StageDriver::screen() {
+  const SceneManager& scenes = engine().scenes;
+  const std::string overlay = scenes.overlayName();
+  return overlay.empty() ? scenes.currentName() : overlay + " over " + scenes.currentName();
+}
+
+void StageDriver::waitUntil(const std::function<bool()>& condition, std::string_view what,
+                            double limit) {
   for (double waited = 0; !condition(); waited += frameTime) {
     if (waited > limit) {
-      throw std::runtime_error("waited in vain on " + engine().scenes.currentName());
+      throw std::runtime_error("waited " + std::to_string(static_cast<int>(limit)) + " ms on " +
+                               screen() + " for " + std::string(what));
     }
     wait(frameTime);
   }
@@ -106,7 +114,7 @@ Shape* StageDriver::find(std::string_view name) {
 
 Shape& StageDriver::get(std::string_view name) {
   if (Shape* shape = find(name)) return *shape;
-  throw std::runtime_error("no '" + std::string(name) + "' on " + engine().scenes.currentName());
+  throw std::runtime_error("no '" + std::string(name) + "' on " + screen());
 }
 
 CairoCanvas& StageDriver::render() {

@@ -31,12 +31,16 @@ class StageDriver {
   virtual Engine& engine() = 0;
 
   Size size() const { return canvas_.size(); }
+  /// The scene in front, and the overlay over it if there is one, as a failure names them.
+  std::string screen();
   Point at(double xFraction, double yFraction) const;
 
   /// Frame by frame, in milliseconds.
   void wait(double time);
-  /// Throws if the condition does not come true within `limit`.
-  void waitUntil(const std::function<bool()>& condition, double limit = 20000);
+  /// Throws if the condition does not come true within `limit`, naming the screen and `what` the
+  /// condition waits for.
+  void waitUntil(const std::function<bool()>& condition, std::string_view what,
+                 double limit = 20000);
 
   // These take no time.
   void press(Point point, int finger = 0) { engine().touch(TouchPhase::began, finger, point); }

@@ -35,7 +35,7 @@ void awaitWords(Driver& driver, const std::vector<PageText>& texts, double delay
   driver.wait(delay);
   for (const PageText& text : texts) {
     if (!driver.sees(text.words)) {
-      throw std::runtime_error(driver.scene() + " does not say: " + text.words);
+      throw std::runtime_error(driver.screen() + " does not say: " + text.words);
     }
   }
 }
@@ -57,7 +57,7 @@ const std::map<std::string, const char*> asides = {
 
 /// Once a scene has begun to change, stops halfway through the change.
 void stopMidway(Driver& driver, const TourStop& stop) {
-  driver.waitUntil([&] { return driver.engine().scenes.isChanging(); });
+  driver.waitUntil([&] { return driver.engine().scenes.isChanging(); }, "a change of scene");
   driver.wait(350);
   stop(driver.scene() + "-partway");
 }
@@ -65,14 +65,12 @@ void stopMidway(Driver& driver, const TourStop& stop) {
 /// Takes each page that the previous chevrons lead to as "-back", and then pages forwards again.
 void walkBack(Driver& driver, const TourStop& stop) {
   const std::string start = driver.scene();
-  int steps = 0;
-  for (; driver.chevron(Direction::previous); ++steps) {
-    driver.turnPage(Direction::previous);
+  const int steps = driver.pageThrough(Direction::previous, [&] {
     driver.settle();
     if (const Page* page = currentPage(driver)) awaitWords(driver, page->texts, page->textDelay);
     stopHere(driver, stop, "back");
-  }
-  for (; steps > 0; --steps) {
+  });
+  for (int step = 0; step < steps; ++step) {
     driver.turnPage();
     driver.settle();
   }
@@ -101,12 +99,10 @@ bool canTap(Driver& driver, ElementKey key) {
 void tourModelScreen(Driver& driver, const TourStop& stop) {
   const auto here = [&](const std::string& state = "") { stopHere(driver, stop, state); };
   driver.openModel();
-  for (here(); driver.chevron(Direction::next); here()) driver.turnPage();
-  while (driver.chevron(Direction::previous)) {
-    driver.turnPage(Direction::previous);
-    here("back");
-  }
-  while (driver.chevron(Direction::next)) driver.turnPage();
+  here();
+  driver.pageThrough(Direction::next, [&] { here(); });
+  driver.pageThrough(Direction::previous, [&] { here("back"); });
+  driver.pageThrough(Direction::next);
   driver.choose("Got it!");
   here();
   // The controls blink out while the screen is saved, on a build that has the camera.
@@ -131,12 +127,12 @@ void tourModelScreen(Driver& driver, const TourStop& stop) {
   driver.choose("tickIcon");
   driver.choose("showGraphIcon");
   driver.tap("playIcon");
-  driver.waitUntil([&] { return driver.sees("300 yrs"); });
+  driver.waitUntil([&] { return driver.sees("300 yrs"); }, "the year 300 of a run");
   here("playing");
   driver.choose("pauseIcon");
   here("paused");
   driver.tap("playIcon");
-  driver.waitUntil([&] { return !driver.overlay().empty(); });
+  driver.waitUntil([&] { return !driver.overlay().empty(); }, "the summary at the end of a run");
   driver.settle();
   here();
   driver.choose("tickIcon");
@@ -198,7 +194,17 @@ void tourModelScreen(Driver& driver, const TourStop& stop) {
   };
   const auto zoomIn = [&](Point point) { zoom(point, true); };
   const auto zoomHome = [&] {
-    while (driver.pictureScale() > homeScale + 0.001) zoom(stress, false);
+    // From as far in as the picture goes, two steps or pinches lead home.
+    constexpr int most = 3;
+    for (int steps = 0; driver.pictureScale() > homeScale + 0.001; ++steps) {
+      if (steps == most) {
+        throw std::runtime_error("the picture on " + driver.screen() + " is still at scale " +
+                                 std::to_string(driver.pictureScale()) + ", home being " +
+                                 std::to_string(homeScale) + ", after zooming out " +
+                                 std::to_string(most) + " times");
+      }
+      zoom(stress, false);
+    }
   };
   zoomIn(stress);
   here("zoomed");
@@ -293,18 +299,26 @@ const Page* currentPage(Driver& driver) {
 }
 
 void readOn(Driver& driver) {
+  const std::string from = driver.scene();
   const Page* page = currentPage(driver);
   if (page && std::holds_alternative<SliderQuestion>(page->kind)) {
     driver.answer(askedBy(driver.scene()));
   } else if (page && std::holds_alternative<Run>(page->kind)) {
     driver.tap("playIcon");
-    driver.waitUntil([&] { return currentPage(driver) != page; });
+    driver.waitUntil([&] { return currentPage(driver) != page; }, "the page after a run");
   } else if (page && std::holds_alternative<EndCard>(page->kind)) {
     driver.tap("tickIcon");
   } else {
     driver.turnPage();
   }
   driver.settle();
+  if (driver.scene() == from) throw std::runtime_error("reading on from " + from + " led nowhere");
+}
+
+int storyLength() {
+  std::size_t length = 0;
+  for (const Chapter& chapter : allChapters()) length += 1 + chapter.pages.size();
+  return static_cast<int>(length);
 }
 
 void tourStory(Driver& driver, const TourStop& stop) {
@@ -314,7 +328,12 @@ void tourStory(Driver& driver, const TourStop& stop) {
   here();
   driver.choose(chapterTitles[0]);
 
-  while (driver.scene() != sceneName::mainMenu) {
+  for (int read = 0; driver.scene() != sceneName::mainMenu; ++read) {
+    if (read == storyLength()) {
+      throw std::runtime_error("the story goes on past its " + std::to_string(storyLength()) +
+                               " pages, on " + driver.screen());
+    }
+    const std::string shown = driver.scene();
     const Page* page = currentPage(driver);
     if (page) awaitWords(driver, page->texts, page->textDelay);
     here();
@@ -325,7 +344,8 @@ void tourStory(Driver& driver, const TourStop& stop) {
     }
     if (!page && !driver.chevron(Direction::next)) {
       stopMidway(driver, stop);
-      driver.waitUntil([&] { return currentPage(driver) && !driver.engine().scenes.isChanging(); });
+      driver.waitUntil([&] { return currentPage(driver) && !driver.engine().scenes.isChanging(); },
+                       "the first page after the title");
     } else if (const auto* question = page ? std::get_if<SliderQuestion>(&page->kind) : nullptr) {
       const SliderValues& asked = askedBy(driver.scene());
       driver.choose("slidersIcon");
@@ -342,11 +362,12 @@ void tourStory(Driver& driver, const TourStop& stop) {
       driver.tap("playIcon");
       driver.wait(1000);
       stopHere(driver, stop, "playing");
-      driver.waitUntil([&] { return currentPage(driver) != page; });
+      driver.waitUntil([&] { return currentPage(driver) != page; }, "the page after a run");
       driver.settle();
     } else {
       readOn(driver);
     }
+    if (driver.scene() == shown) throw std::runtime_error("the story stays on " + driver.screen());
   }
   stopHere(driver, stop, "againAfterStory");
 }
@@ -402,7 +423,8 @@ void tourSecondVisits(Driver& driver, const TourStop& stop) {
     driver.choose(chapterTitles[chapter]);
     stopHere(driver, stop, "fromContents");
     stopMidway(driver, stop);
-    driver.waitUntil([&] { return !driver.engine().scenes.isChanging(); });
+    driver.waitUntil([&] { return !driver.engine().scenes.isChanging(); },
+                     "the chapter's first page");
     driver.settle();
   }
   driver.restart();

@@ -35,7 +35,11 @@ const SliderValues& askedBy(const std::string& question);
 /// The story's row for the scene on screen; null for a title or a wrong-answer page.
 const Page* currentPage(Driver& driver);
 
-/// Leaves the story page or title on screen for the one after it, by whatever that takes.
+/// Leaves the story page or title on screen for the one after it, by whatever that takes. Throws
+/// if the same scene is then on the screen.
 void readOn(Driver& driver);
+
+/// The pages and titles of every chapter, which bound any walk through the story.
+int storyLength();
 
 }  // namespace quorvane

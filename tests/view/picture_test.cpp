@@ -95,7 +95,8 @@ TEST_F(Picture, ElementsAreSizedWithinTheRangeOfTheRun) {
   playUntil("194 yrs");
   EXPECT_DOUBLE_EQ(sizeOf("stickppl"), 1.3 * 0.9);
   EXPECT_TRUE(driver.sees("11,897"));
-  driver.waitUntil([this] { return !driver.overlay().empty(); });
+  driver.waitUntil([this] { return !driver.overlay().empty(); },
+                   "the summary at the end of the run");
   EXPECT_DOUBLE_EQ(sizeOf("stickppl"), 0.4 * 0.9);
 }
 

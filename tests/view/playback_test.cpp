@@ -296,7 +296,7 @@ TEST(Baseline, ShowsAfterARunThoughAnotherCopyOfTheAppPlayedTheFirst) {
   second.openModel();
   first.openModel();
   first.playToSummary();
-  while (second.chevron(Direction::next)) second.turnPage();
+  second.pageThrough(Direction::next);
   for (const char* name : {"Got it!", "showGraphIcon"}) second.choose(name);
   second.playToSummary();
   EXPECT_EQ(dotsShown(second).baseline, 126);

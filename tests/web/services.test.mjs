@@ -105,7 +105,10 @@ visitTest('a save in one tab keeps what another has solved', laptop, async (visi
   await other.openMenu();
   for (const text of ['&', 'Question 1', 'Yes', 'Check Answer']) await visit.tapText(text);
   // Storage takes a moment to reach another tab.
-  while (!(await other.document('appData.json')).levelUnlockedData?.[1]);
+  const heard = Date.now() + 10_000;
+  while (!(await other.document('appData.json')).levelUnlockedData?.[1]) {
+    assert.ok(Date.now() < heard, 'the other tab never learns that question 1 is solved');
+  }
   for (const text of ['the Story', 'Building the Model']) await other.tapText(text);
 
   const { levelUnlockedData, chapterUnlockedData } = await other.document('appData.json');

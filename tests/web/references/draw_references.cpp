@@ -10,7 +10,7 @@ namespace {
 
 /// Like the browser's virtual clock, it lets time pass until nothing is due.
 void comeToRest(Driver& driver) {
-  driver.waitUntil([&] { return !driver.engine().nextDue(); });
+  driver.waitUntil([&] { return !driver.engine().nextDue(); }, "nothing more to be due");
 }
 
 void drawStops(Driver& driver, const std::filesystem::path& folder) {
