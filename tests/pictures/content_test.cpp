@@ -2,9 +2,11 @@
 // tests/pictures/reference. The tests only compare: scripts/record-pictures renews the reference.
 #include <cairo.h>
 #include <gtest/gtest.h>
+#include <librsvg/rsvg.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -21,6 +23,7 @@ namespace fs = std::filesystem;
 const fs::path imageDir = QUORVANE_RESOURCE_DIR "/images";
 const fs::path referenceDir = QUORVANE_PICTURE_REFERENCE_DIR;
 const fs::path failureDir = QUORVANE_PICTURE_FAILURE_DIR;
+const fs::path artDir = QUORVANE_ART_DIR;
 
 const std::vector<PictureFile>& pictures() {
   static const std::vector<PictureFile> all = readPictures(imageDir);
@@ -79,6 +82,10 @@ TEST_P(EverySizeClass, DrawsEveryFrameAsItsReferenceHoldsIt) {
         ADD_FAILURE() << picture.key() << ": the frame " << found.name << " is not in the reference"
                       << renew;
         continue;
+      }
+      if (picture.sizeClass == detailClass && expected->detail.empty()) {
+        ADD_FAILURE() << picture.key() << ": the frame " << found.name
+                      << " has no small cells in the reference" << renew;
       }
       const std::string change = describeChange(*expected, found);
       const fs::path comparison = failureDir / (picture.key() + '-' + found.name + ".png");
@@ -262,6 +269,123 @@ TEST(PictureReference, TellsWhatAPupilWouldSeeFromWhatNoPupilWould) {
   for (const auto& [drawn, button, seen] : cases) {
     const std::string change = describeChange(reference, {"button", button.draw()});
     EXPECT_EQ(!change.empty(), seen) << "the button drawn " << drawn << ": " << change;
+  }
+}
+
+/// A drawing of the art as another machine's rasteriser might draw it, into a frame of `size`.
+struct Drawing {
+  std::string svg;
+  double shift = 0;
+  bool blended = true;
+  /// Drawn at twice the class's density, and then halved.
+  bool denser = false;
+
+  Pixels draw(const Pixels& size) const {
+    const int times = denser ? 2 : 1;
+    cairo_surface_t* surface =
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.width * times, size.height * times);
+    cairo_t* cr = cairo_create(surface);
+    g_autoptr(GError) error = nullptr;
+    RsvgHandle* handle =
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error);
+    if (handle == nullptr) throw std::runtime_error(error->message);
+    if (!blended) {
+      const std::string unblended = "* { shape-rendering: crispEdges; }";
+      rsvg_handle_set_stylesheet(handle, reinterpret_cast<const guint8*>(unblended.data()),
+                                 unblended.size(), nullptr);
+    }
+    RsvgRectangle viewBox{};
+    rsvg_handle_get_intrinsic_dimensions(handle, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                         &viewBox);
+    const double scale = static_cast<double>(detailClass) / 1600 * times;
+    const RsvgRectangle viewport{shift * times, shift * times, viewBox.width * scale,
+                                 viewBox.height * scale};
+    rsvg_handle_render_document(handle, cr, &viewport, nullptr);
+    g_object_unref(handle);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    const int width = cairo_image_surface_get_width(surface);
+    const int stride = cairo_image_surface_get_stride(surface) / 4;
+    const auto* data =
+        reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface));
+    Pixels pixels{width, cairo_image_surface_get_height(surface)};
+    for (int y = 0; y < pixels.height; ++y) {
+      pixels.data.insert(pixels.data.end(), data + y * stride, data + y * stride + width);
+    }
+    cairo_surface_destroy(surface);
+    return denser ? halved(pixels) : pixels;
+  }
+};
+
+std::string svgOf(const std::string& family, const std::string& frame) {
+  std::ostringstream text;
+  text << std::ifstream(artDir / family / (frame + ".svg")).rdbuf();
+  return text.str();
+}
+
+/// The drawing with `from` replaced by `to`, which it must hold.
+std::string changed(std::string svg, const std::string& from, const std::string& to) {
+  const auto at = svg.find(from);
+  if (at == std::string::npos) throw std::runtime_error("the drawing holds no " + from);
+  return svg.replace(at, from.size(), to);
+}
+
+// A digit or a letter is a small part of any cell of the grid, so the small cells of the largest
+// class must tell it, and still overlook how another rasteriser blends, or fails to blend, edges.
+// The drawings are those with the finest details, drawn from the art as the build would draw them.
+TEST(PictureReference, SeesADigitOrALetterChangedButNotHowItIsBlended) {
+  const struct {
+    const char* family;
+    const char* frame;
+  } drawings[] = {{"storyVisuals", "popgraph"},
+                  {"storyVisuals", "popProj"},
+                  {"icons", "exitIcon"},
+                  {"icons", "helpIcon"}};
+  for (const auto& [family, name] : drawings) {
+    const std::string key = family + std::to_string(detailClass);
+    const Reference reference = referenceOf(picture(key));
+    const auto expected = std::ranges::find(reference, name, &FrameReference::name);
+    ASSERT_NE(expected, reference.end()) << key << ' ' << name;
+    const Pixels& size = frame(key, name).pixels;
+    const std::string svg = svgOf(family, name);
+    for (const auto& [drawn, drawing] : {std::pair{"half a pixel over", Drawing{svg, 0.5}},
+                                         {"without anti-aliasing", {svg, 0, false}},
+                                         {"at twice the density, halved", {svg, 0, true, true}}}) {
+      // Held by its cells alone: drawn half a pixel over, a grid line as thin as popProj's has
+      // half its pixels blended, and no longer counts among the flat colours.
+      const Pixels pixels = drawing.draw(size);
+      FrameReference cells = *expected;
+      cells.colours = flatColoursOf(pixels);
+      EXPECT_EQ(describeChange(cells, {name, pixels}), "")
+          << key << ' ' << name << " drawn " << drawn;
+    }
+  }
+  const struct {
+    const char* drawn;
+    const char* family;
+    const char* frame;
+    const char* from;
+    const char* to;
+  } changes[] = {
+      {"with 1600 for 1500", "storyVisuals", "popgraph",
+       R"(<use href="#digit1" x="-37"/><use href="#digit5" x="-20"/>)",
+       R"(<use href="#digit1" x="-37"/><use href="#digit6" x="-20"/>)"},
+      {"with \"near\" for \"year\"", "storyVisuals", "popgraph", R"(<use href="#letterY")",
+       R"(<use href="#letterN")"},
+      {"with 2200 for 2100", "storyVisuals", "popProj",
+       R"(<use href="#digit2" x="-37"/><use href="#digit1" x="-17"/>)",
+       R"(<use href="#digit2" x="-37"/><use href="#digit2" x="-17"/>)"},
+      {"without the door's knob", "icons", "exitIcon", R"(r="3.5" fill="#263238")",
+       R"(r="0" fill="#263238")"},
+  };
+  for (const auto& [drawn, family, name, from, to] : changes) {
+    const std::string key = family + std::to_string(detailClass);
+    const Reference reference = referenceOf(picture(key));
+    const auto expected = std::ranges::find(reference, name, &FrameReference::name);
+    ASSERT_NE(expected, reference.end()) << key << ' ' << name;
+    const Drawing drawing{changed(svgOf(family, name), from, to)};
+    EXPECT_NE(describeChange(*expected, {name, drawing.draw(frame(key, name).pixels)}), "")
+        << key << ' ' << name << " drawn " << drawn;
   }
 }
 

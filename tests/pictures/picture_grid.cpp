@@ -122,6 +122,41 @@ std::optional<double> readPercent(const std::string& text) {
   return value;
 }
 
+/// The ground under a small cell, as a share of white: a level of its own, so that a clear cell
+/// reads as one digit.
+constexpr double greyGround = 8 / levels;
+
+/// How many small cells changed, and which, for a message and for the comparison's outline.
+struct DetailChange {
+  struct Changed {
+    int column, row;
+    double by;
+  };
+  std::vector<Changed> cells;
+  int left = 0, top = 0, right = 0, bottom = 0;
+};
+
+DetailChange detailChange(const Detail& expected, const Detail& found) {
+  DetailChange change;
+  if (expected.empty() || expected.columns != found.columns || expected.rows != found.rows) {
+    return change;
+  }
+  change.left = found.columns;
+  change.top = found.rows;
+  for (int row = 0; row < found.rows; ++row) {
+    for (int column = 0; column < found.columns; ++column) {
+      const double by = std::abs(found.at(column, row) - expected.at(column, row));
+      if (by <= detailTolerance) continue;
+      change.cells.push_back({column, row, by});
+      change.left = std::min(change.left, column);
+      change.right = std::max(change.right, column + 1);
+      change.top = std::min(change.top, row);
+      change.bottom = std::max(change.bottom, row + 1);
+    }
+  }
+  return change;
+}
+
 constexpr double listedShare = 0.0025;
 constexpr double checkedShare = 0.01;
 
@@ -280,6 +315,33 @@ Grid gridOf(const Pixels& pixels) {
   return grid;
 }
 
+Detail detailOf(const Pixels& pixels) {
+  const auto cellsAlong = [](int side) {
+    return std::max(1, whole(static_cast<double>(side) / detailCellPixels));
+  };
+  Detail detail{cellsAlong(pixels.width), cellsAlong(pixels.height)};
+  detail.cells.resize(static_cast<std::size_t>(detail.columns) * detail.rows);
+  const auto across = shares(pixels.width, detail.columns);
+  const auto down = shares(pixels.height, detail.rows);
+  for (int y = 0; y < pixels.height; ++y) {
+    for (int x = 0; x < pixels.width; ++x) {
+      const std::uint32_t pixel = pixels.at(x, y);
+      const double brightness =
+          std::max({channel(pixel, 16), channel(pixel, 8), channel(pixel, 0)}) +
+          (255 - channel(pixel, 24)) * greyGround;
+      for (const auto& [row, rowShare] : down[y]) {
+        for (const auto& [column, columnShare] : across[x]) {
+          detail.cells[row * detail.columns + column] += rowShare * columnShare * brightness;
+        }
+      }
+    }
+  }
+  const double cellArea = static_cast<double>(pixels.width) / detail.columns *
+                          (static_cast<double>(pixels.height) / detail.rows);
+  for (double& cell : detail.cells) cell /= cellArea;
+  return detail;
+}
+
 double difference(const Cell& a, const Cell& b) {
   const double alpha = b.alpha - a.alpha;
   double largest = 0;
@@ -392,6 +454,23 @@ Reference readReference(std::istream& in) {
       }
       continue;
     }
+    if (line.starts_with("  :")) {
+      if (reference.empty()) fail("a row of small cells before any frame");
+      Detail& detail = reference.back().detail;
+      const std::string_view row = std::string_view(line).substr(3);
+      for (const char digit : row) {
+        const auto value = std::string_view("0123456789abcdef").find(digit);
+        if (value == std::string_view::npos)
+          fail("\"" + std::string(1, digit) + "\" is not a small cell");
+        detail.cells.push_back(static_cast<double>(value) * 255 / levels);
+      }
+      if (detail.rows > 0 && static_cast<int>(row.size()) != detail.columns) {
+        fail("a row of small cells of another length");
+      }
+      detail.columns = static_cast<int>(row.size());
+      ++detail.rows;
+      continue;
+    }
     if (!line.starts_with(' ')) {
       FrameReference frame;
       char by = 0;
@@ -422,8 +501,12 @@ std::string referenceText(const PictureFile& picture, const Reference& kept) {
        << ": each frame as the app draws it, in cells of its mean colour and coverage.\n"
           "# \"#2339\" is colour #233 over 9/15 of the cell; \".\" is an empty cell. The colours "
           "that\n"
-          "# fill at least half a percent of the frame come first, with their shares of it.\n"
-          "# scripts/record-pictures renews this file.\n";
+          "# fill at least half a percent of the frame come first, with their shares of it.\n";
+  if (picture.sizeClass == detailClass) {
+    text << "# The rows after \":\" hold the brightness of cells of " << detailCellPixels
+         << " pixels, 0 to f, over grey.\n";
+  }
+  text << "# scripts/record-pictures renews this file.\n";
   for (const DrawnFrame& frame : picture.frames) {
     const Grid grid = gridOf(frame.pixels);
     const auto keptFrame = std::ranges::find(kept, frame.name, &FrameReference::name);
@@ -445,6 +528,21 @@ std::string referenceText(const PictureFile& picture, const Reference& kept) {
         const bool holds =
             sameShape && difference(keptFrame->grid.at(column, row), found) <= tolerance;
         text << ' ' << std::setw(5) << cellText(holds ? keptFrame->grid.at(column, row) : found);
+      }
+      text << '\n';
+    }
+    if (picture.sizeClass != detailClass) continue;
+    const Detail detail = detailOf(frame.pixels);
+    const Detail* keptDetail = keptFrame == kept.end() ? nullptr : &keptFrame->detail;
+    const bool sameDetailShape = keptDetail != nullptr && keptDetail->columns == detail.columns &&
+                                 keptDetail->rows == detail.rows;
+    for (int row = 0; row < detail.rows; ++row) {
+      text << "  :";
+      for (int column = 0; column < detail.columns; ++column) {
+        const double found = detail.at(column, row);
+        const bool holds =
+            sameDetailShape && std::abs(keptDetail->at(column, row) - found) <= detailTolerance;
+        text << hexDigit(nibble(holds ? keptDetail->at(column, row) : found));
       }
       text << '\n';
     }
@@ -476,7 +574,36 @@ std::string describeChange(const FrameReference& expected, const DrawnFrame& fou
     }
   }
   const std::string colourChange = describeColourChange(expected.colours, flatColoursOf(pixels));
-  if (changes.empty()) return colourChange.empty() ? "" : "its colours changed: " + colourChange;
+  const auto span = [](const char* what, int from, int to) {
+    return std::string(what) + (from == to ? " " : "s ") + std::to_string(from) +
+           (from == to ? "" : " to " + std::to_string(to));
+  };
+  std::string detailText;
+  if (!expected.detail.empty()) {
+    const Detail detail = detailOf(pixels);
+    if (detail.columns != expected.detail.columns || detail.rows != expected.detail.rows) {
+      detailText = "the reference has small cells of another shape";
+    }
+    DetailChange change = detailChange(expected.detail, detail);
+    if (!change.cells.empty()) {
+      std::ranges::sort(change.cells, std::greater{}, &DetailChange::Changed::by);
+      const DetailChange::Changed& most = change.cells.front();
+      detailText = std::to_string(change.cells.size()) + " of its " +
+                   std::to_string(detail.cells.size()) + " small cells look otherwise, in " +
+                   span("row", change.top + 1, change.bottom) + " and " +
+                   span("column", change.left + 1, change.right) +
+                   " of them; the most changed, row " + std::to_string(most.row + 1) + ", column " +
+                   std::to_string(most.column + 1) + ": brightness expected " +
+                   hexDigit(nibble(expected.detail.at(most.column, most.row))) + ", found " +
+                   hexDigit(nibble(detail.at(most.column, most.row)));
+    }
+  }
+  if (changes.empty()) {
+    std::string only = colourChange.empty() ? "" : "its colours changed: " + colourChange;
+    if (!detailText.empty())
+      only += (only.empty() ? "" : "; ") + ("its detail changed: " + detailText);
+    return only;
+  }
 
   int left = grid.columns, top = grid.rows, right = 0, bottom = 0;
   for (const Change& change : changes) {
@@ -485,13 +612,10 @@ std::string describeChange(const FrameReference& expected, const DrawnFrame& fou
     top = std::min(top, change.row + 1);
     bottom = std::max(bottom, change.row + 1);
   }
-  const auto span = [](const char* what, int from, int to) {
-    return std::string(what) + (from == to ? " " : "s ") + std::to_string(from) +
-           (from == to ? "" : " to " + std::to_string(to));
-  };
   text << changes.size() << " of its " << grid.cells.size() << " cells look otherwise, in "
        << span("row", top, bottom) << " and " << span("column", left, right);
   if (!colourChange.empty()) text << "; its colours changed: " << colourChange;
+  if (!detailText.empty()) text << "; its detail changed: " << detailText;
   text << "; the most changed cells:";
   std::ranges::sort(changes, std::greater{}, &Change::by);
   for (std::size_t i = 0; i < std::min<std::size_t>(changes.size(), 5); ++i) {
@@ -574,6 +698,25 @@ void writeComparison(const FrameReference& expected, const DrawnFrame& found,
                           cellWidth - 2 * inset, cellHeight - 2 * inset);
           cairo_stroke(cr);
         }
+      }
+    }
+  }
+  // Small cells too small to outline one by one: the box that holds those that changed, on the
+  // frame and on its cells.
+  const Detail detail = detailOf(pixels);
+  const DetailChange change = detailChange(expected.detail, detail);
+  if (!change.cells.empty()) {
+    const double cellWidth = width / detail.columns;
+    const double cellHeight = height / detail.rows;
+    for (const double panel : {2 * gap + width, left}) {
+      for (const auto& [outset, lineWidth, shade] : {std::tuple{6.0, 3.0, 0.0}, {6.0, 1.0, 1.0}}) {
+        cairo_set_line_width(cr, lineWidth);
+        cairo_set_source_rgb(cr, shade, shade, shade);
+        cairo_rectangle(cr, panel + change.left * cellWidth - outset,
+                        gap + change.top * cellHeight - outset,
+                        (change.right - change.left) * cellWidth + 2 * outset,
+                        (change.bottom - change.top) * cellHeight + 2 * outset);
+        cairo_stroke(cr);
       }
     }
   }

@@ -1,7 +1,8 @@
 // Every picture that the build makes, each frame as the app draws it, and the coarse grid of
 // colours by which the tests hold it. The grid is coarse enough that a rasteriser which blends an
 // edge a little differently leaves it as it was, and fine enough that a changed colour, a swapped
-// frame, or a part moved or lost, changes some cell by more than that.
+// frame, or a part moved or lost, changes some cell by more than that. Finer details, a digit or
+// a letter, show in small cells of brightness at the largest class.
 #pragma once
 
 #include <cstdint>
@@ -80,6 +81,34 @@ double difference(const Cell& a, const Cell& b);
 /// from white to red, or an edge moved by a quarter of a cell, goes beyond it.
 inline constexpr double tolerance = 40;
 
+/// A digit on an axis or a letter on an icon is too small a part of any cell to move its mean, so
+/// the frames of one class are also held by the brightness of small cells. Every class is drawn
+/// from the same drawing, and only the largest holds this: there a cell has the most pixels, and so
+/// an edge blended otherwise, drawn half a pixel over, or not blended at all, the least weight.
+inline constexpr int detailClass = 3200;
+/// Of the class's pixels: six of the drawing's units, or a third of a digit's height.
+inline constexpr int detailCellPixels = 12;
+
+/// Each small cell's brightness, from 0 to 255: its mean over the cell of each pixel's brightest
+/// channel, over a mid grey, so that white and dark ink both show on a clear ground.
+struct Detail {
+  int columns = 0;
+  int rows = 0;
+  std::vector<double> cells;
+
+  double at(int column, int row) const { return cells.at(row * columns + column); }
+  bool empty() const { return cells.empty(); }
+};
+
+Detail detailOf(const Pixels& pixels);
+
+/// The change of a small cell's brightness that a rasteriser may make. Measured on every drawing at
+/// class 3200 against its reference: drawn half a pixel over, a cell moves by up to 24; without
+/// anti-aliasing, by 19; drawn at twice the density and halved, by 9, no more than the palette and
+/// the reference's sixteen levels alone. A digit or a letter changed, or the exit's door knob lost,
+/// moves some cell by 94 or more.
+inline constexpr double detailTolerance = 48;
+
 /// "#2339": the mean colour and the coverage, from 0 to f, at four bits each; "." for nothing.
 std::string cellText(const Cell& cell);
 std::optional<Cell> readCellText(std::string_view text);
@@ -110,6 +139,8 @@ struct FrameReference {
   int height = 0;
   std::vector<FlatColour> colours;
   Grid grid;
+  /// Only at the detail class.
+  Detail detail;
 };
 
 /// The frames of one picture file, in the picture's order.

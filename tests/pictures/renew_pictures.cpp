@@ -23,8 +23,10 @@ int main() {
       const Reference kept = in ? readReference(in) : Reference{};
       for (const DrawnFrame& frame : picture.frames) {
         const auto keptFrame = std::ranges::find(kept, frame.name, &FrameReference::name);
-        const std::string change =
-            keptFrame == kept.end() ? "new" : describeChange(*keptFrame, frame);
+        std::string change = keptFrame == kept.end() ? "new" : describeChange(*keptFrame, frame);
+        if (change.empty() && picture.sizeClass == detailClass && keptFrame->detail.empty()) {
+          change = "its small cells are new";
+        }
         if (change.empty()) continue;
         ++changes;
         std::cout << picture.key() << ", frame " << frame.name << ": " << change << '\n';
