@@ -101,6 +101,48 @@ for (const density of [1, 2, 3]) {
   });
 }
 
+/** The distance between two lines of the first text that runs over more than one. */
+function lineOf({ texts }) {
+  const next = texts.findIndex(
+    ({ y, size }, index) =>
+      index > 0 &&
+      size === texts[index - 1].size &&
+      y > texts[index - 1].y &&
+      y - texts[index - 1].y < 2 * size,
+  );
+  return texts[next].y - texts[next - 1].y;
+}
+
+// Browsers count the wheel in pixels, in lines (as Firefox does) or in pages. Each way, the list
+// scrolls towards its end as far as the wheel says: so many of the window's points, lines of the
+// list's text give or take a browser's idea of a line, or heights of the screen. Half a page leaves
+// some of the list in view to measure by.
+for (const [unit, deltaMode, deltaY, reach] of [
+  ['pixels', 0, 120, () => 120],
+  ['lines', 1, 3, (line) => 3 * line],
+  ['pages', 2, 0.5, (line, screen) => 0.5 * screen],
+]) {
+  visitTest(`the wheel in ${unit} scrolls a list as far as it says`, laptop, async (visit, page) => {
+    await visit.openMenu();
+    await visit.tap(await visit.outermostPicture(-1, 1)); // The information icon.
+    await visit.tapText('Key Limitations');
+    const before = await visit.drawn();
+    const lowest = before.texts.at(-1);
+    const wheel = { deltaMode, deltaY, clientX: 683, clientY: 500, bubbles: true, cancelable: true };
+    await page.evaluate((init) => {
+      const under = document.elementFromPoint(init.clientX, init.clientY);
+      under.dispatchEvent(new WheelEvent('wheel', init));
+    }, wheel);
+    await visit.settle();
+    const scrolled = lowest.y - (await visit.find(lowest.text)).y;
+    const expected = reach(lineOf(before), page.viewportSize().height);
+    assert.ok(
+      scrolled > expected / 2 && scrolled < expected * 2,
+      `${deltaY} ${unit} scroll the list ${scrolled} points, for ${expected}`,
+    );
+  });
+}
+
 for (const [name, device, interrupt] of [
   ['a cancelled touch', phone, (visit) => visit.fingers('touchCancel')],
   [
