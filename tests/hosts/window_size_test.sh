@@ -1,20 +1,7 @@
 #!/usr/bin/env bash
 # Without --size, the program opens the largest 9:16 portrait that fits the screen with room for a
 # title bar: on a wide screen its height, and on a narrow one its width, sets how large.
-set -euo pipefail
-
-program=$1
-work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$work"' EXIT
-cd "$work"
-unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
-# The graphics libraries keep caches until exit.
-export ASAN_OPTIONS=detect_leaks=0
-
-fail() {
-  echo "FAILED: $*" >&2
-  exit 1
-}
+source "$(dirname "$0")/real_window.sh" "$1"
 
 mkfifo display
 for screen in 1366x768 600x1280; do

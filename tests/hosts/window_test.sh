@@ -2,20 +2,7 @@
 # Starts the real program in a real window, clicks through to a played run, and leaves by the back
 # key. It never waits for a time, only for something to show on the screen or in the saved record,
 # and it times the run by the saved files.
-set -euo pipefail
-
-program=$1
-work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$work"' EXIT
-cd "$work"
-unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
-# The graphics libraries keep caches until exit.
-export ASAN_OPTIONS=detect_leaks=0
-
-fail() {
-  echo "FAILED: $*" >&2
-  exit 1
-}
+source "$(dirname "$0")/real_window.sh" "$1"
 
 # refuses WORDS PROGRAM [OPTION...]
 refuses() {
