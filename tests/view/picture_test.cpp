@@ -2,6 +2,7 @@
 
 #include "support/model_readings.h"
 #include "support/model_screen_test.h"
+#include "support/screen_record.h"
 #include "view/value_texts.h"
 
 namespace quorvane {
@@ -552,6 +553,134 @@ TEST_F(PictureByMouse, AClickOpensThePanelUnlessTheScreenIsLeftFirst) {
   driver.tap(driver.placeOf(population));
   driver.choose("backIcon");
   EXPECT_FALSE(driver.sees("Population"));
+}
+
+/// A fresh model screen, with the graph raised.
+class PictureWithTheGraphUp : public Picture, public testing::WithParamInterface<Build> {
+ protected:
+  PictureWithTheGraphUp() : Picture({.size = GetParam().size, .device = GetParam().device}) {
+    driver.choose("showGraphIcon");
+  }
+
+  bool byMouse() const { return driver.app().context().isChromeBuild; }
+  /// By a pinch about the element, or by a double click on it.
+  void zoomIn(ElementKey key) {
+    const Point point = clickablePointOf(key).value();
+    if (byMouse()) return doubleClick(point);
+    driver.pinch(point, 100, 200);
+  }
+  /// By a pinch all the way out, or by double clicks until the step home.
+  void zoomOut(double home) {
+    const double width = driver.size().width;
+    if (!byMouse()) return driver.pinch(driver.at(0.5, 0.5), 0.8 * width, 0.05 * width);
+    for (int step = 0; step < 2 && driver.pictureScale() > home + 1e-3; ++step) {
+      doubleClick(driver.at(0.5, 0.5));
+    }
+  }
+  /// Where it shows clear of the icons, which on a wide screen cover some of the top row.
+  void open(ElementKey key) {
+    driver.tap(clickablePointOf(key).value());
+    driver.settle();
+  }
+  /// The control bar and the screen's own icons, as the user sees and reaches them.
+  ScreenLines bar() {
+    const Node* group = driver.app().modelView().simController.controlBar().timeLabel().parent();
+    while (group->parent() != &driver.engine().stage) group = group->parent();
+    const Node* screen = driver.frontScreen();
+    return describeScreen(driver, [group, screen](const Node& node) {
+      return isWithin(&node, group) || isWithin(&node, screen);
+    });
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(On, PictureWithTheGraphUp, testing::ValuesIn(bothBuilds),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+TEST_P(PictureWithTheGraphUp, AZoomBackOutEndsAtTheGraphsHome) {
+  const Point home = position();
+  const double homeScale = driver.pictureScale();
+  // The step home takes the scale to three decimals.
+  const double nearEnough = byMouse() ? 5e-4 : 1e-9;
+  const std::pair<const char*, std::function<void()>> ways[] = {
+      {"zoomed in", [&] { zoomIn(resourceConsumption); }},
+      {"zoomed in twice and panned",
+       [&] {
+         zoomIn(resourceConsumption);
+         zoomIn(resourceConsumption);
+         driver.drag(driver.at(0.3, 0.5), driver.at(0.5, 0.4));
+       }},
+      {"zoomed in before the graph rose",
+       [&] {
+         driver.choose("showHideIcon");
+         zoomIn(resourceConsumption);
+         driver.choose("showGraphIcon");
+       }},
+      {"zoomed in, and the graph lowered and raised again",
+       [&] {
+         zoomIn(resourceConsumption);
+         driver.choose("showHideIcon");
+         driver.choose("showGraphIcon");
+       }},
+      {"zoomed in with an element's explanation up", [&] {
+         open(resourceConsumption);
+         zoomIn(resourceConsumption);
+       }}};
+  for (const auto& [name, zoom] : ways) {
+    SCOPED_TRACE(name);
+    zoom();
+    ASSERT_GT(driver.pictureScale(), 1.2 * homeScale);
+    zoomOut(homeScale);
+    driver.settle();
+    EXPECT_NEAR(driver.pictureScale(), homeScale, nearEnough);
+    EXPECT_NEAR(position().x, home.x, 1e-6);
+    ASSERT_NEAR(position().y, home.y, 1e-6);
+  }
+}
+
+TEST_P(PictureWithTheGraphUp, AnExplanationLeavesTheBarAsItFoundItWhenItCloses) {
+  const ScreenLines before = bar();
+  ASSERT_THAT(before, testing::Contains(testing::HasSubstr("showHideIcon")));
+  const Point beside = driver.at(0.02, 0.5);
+  const std::tuple<const char*, ElementKey, std::function<void()>> closings[] = {
+      {"by a tap beside the picture", resourceConsumption, [&] { driver.tap(beside); }},
+      {"by itself after a minute", resourceConsumption, [&] { driver.wait(60000); }},
+      {"soon after a finger on the picture", resourceCapacity,
+       [&] {
+         driver.drag(driver.at(0.3, 0.5), driver.at(0.4, 0.5));
+         driver.wait(2500);
+       }},
+      {"after another element's", resourceConsumption,
+       [&] {
+         open(consumptionByCapacity);
+         driver.tap(beside);
+       }},
+      {"with its curve shown and hidden", birthMultiplier,
+       [&] {
+         driver.choose("Graphical Input*");
+         driver.choose("(HIDE PLOT)");
+         driver.tap(beside);
+       }},
+      {"by itself with its curve left open", deathMultiplier,
+       [&] {
+         driver.choose("Graphical Input*");
+         driver.wait(60000);
+       }},
+      {"by a zoom in and back out", resourceConsumption, [&] {
+         const double home = driver.pictureScale();
+         zoomIn(resourceConsumption);
+         zoomOut(home);
+         driver.wait(2500);
+       }}};
+  for (const auto& [name, element, close] : closings) {
+    SCOPED_TRACE(name);
+    open(element);
+    ASSERT_TRUE(driver.app().modelView().onTapManager.infoShown());
+    close();
+    driver.settle();
+    ASSERT_FALSE(driver.app().modelView().onTapManager.infoShown());
+    const std::string changes = describeDifferences(before, bar());
+    EXPECT_TRUE(changes.empty()) << changes;
+  }
 }
 
 TEST_F(Picture, TheInformationPanelLeavesInTimeOnATouchOrOnPlay) {
