@@ -166,6 +166,64 @@ TEST_P(EveryPageOfChapter, LeavesAWorkingModelScreenBehindItsBackIcon) {
   }
 }
 
+class EveryPageOnBothBuilds : public testing::TestWithParam<Build> {};
+
+INSTANTIATE_TEST_SUITE_P(Story, EveryPageOnBothBuilds, testing::ValuesIn(bothBuilds),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+/// Within about a second a response keeps a reader's train of thought; a page that is still blank
+/// after that is taken for empty, and tapped past. So every page that a chevron turns to has all
+/// its words by then: whole on the screen, and opaque enough to read.
+TEST_P(EveryPageOnBothBuilds, ShowsAllItsWordsWithinASecondOfItsTurn) {
+  constexpr double readersPatience = 1000;
+  Driver driver({.size = GetParam().size, .device = GetParam().device});
+  const Box screen = Box{0, 0, driver.size().width, driver.size().height}.grown(0.5);
+  const auto onTheScreen = [&screen](const Box& box) {
+    return screen.contains({box.left, box.top}) && screen.contains({box.right(), box.bottom()});
+  };
+  const auto unread = [&](const Page& page) {
+    std::vector<std::string> missing;
+    for (const PageText& text : page.texts) missing.emplace_back(text.words);
+    driver.visitShown([&](Node& node, double alpha) {
+      const auto* text = dynamic_cast<const Text*>(&node);
+      if (!text || alpha * text->style().color.alpha < 0.9) return;
+      if (!onTheScreen(text->boundsOnScreen())) return;
+      std::erase(missing, text->text());
+    });
+    return missing;
+  };
+
+  // Each turn that a chevron makes, forwards and back.
+  std::set<std::string> turnedTo;
+  const auto turnTo = [&](Direction direction) {
+    driver.turnPage(direction);
+    const Page* page = currentPage(driver);
+    for (double waited = 0; page && !unread(*page).empty(); waited += Driver::frameTime) {
+      if (waited > readersPatience) {
+        ADD_FAILURE() << driver.scene() << " still lacks, after " << waited
+                      << " ms: " << testing::PrintToString(unread(*page));
+        break;
+      }
+      driver.wait(Driver::frameTime);
+    }
+    if (page) turnedTo.insert(driver.scene());
+    driver.settle();
+  };
+  for (driver.openChapter(1); driver.scene() != sceneName::mainMenu;) {
+    if (driver.chevron(Direction::previous)) {
+      turnTo(Direction::previous);
+      readOn(driver);
+    }
+    driver.chevron(Direction::next) ? turnTo(Direction::next) : readOn(driver);
+  }
+  for (int chapter = 1; chapter <= std::ssize(allChapters()); ++chapter) {
+    EXPECT_TRUE(std::ranges::any_of(
+        turnedTo,
+        [&](const std::string& name) { return name.starts_with(storyPage(chapter, "")); }))
+        << "no page turned to in chapter " << chapter;
+  }
+}
+
 /// The pages that discuss one run.
 struct Discussion {
   int chapter;
