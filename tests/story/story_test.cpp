@@ -136,6 +136,48 @@ TEST(Story, TheCurvesComeBackOverTheRewoundPicture) {
   EXPECT_FALSE(driver.sees("500 yrs")) << "the control bar is in sight";
 }
 
+/// Coming from the right, a chapter's first page pushes its title card off by the left edge: both
+/// move steadily leftwards, side by side, and stop where the page rests.
+TEST(Story, EachChapterSlidesInSteadilyFromTheRight) {
+  Driver driver;
+  const double width = driver.size().width;
+  const auto& layer = dynamic_cast<const Group&>(*driver.engine().stage.children().at(2));
+  const auto& screens = dynamic_cast<const Group&>(*layer.children().front());
+  for (int chapter = 1; chapter <= std::ssize(allChapters()); ++chapter) {
+    SCOPED_TRACE("chapter " + std::to_string(chapter));
+    const std::string first = storyPage(chapter, allChapters()[chapter - 1].pages.front().name);
+    driver.goToMainMenu();
+    driver.choose("the Story");
+    driver.tap(chapterTitles[chapter - 1]);
+    driver.waitUntil([&] { return driver.scene() == first; });
+    // The page comes to the front as it enters.
+    const Node& entering = *screens.children().back();
+    const Node* leaving = nullptr;
+    for (const auto& each : screens.children()) {
+      if (each.get() != &entering && each->isShown()) leaving = each.get();
+    }
+    ASSERT_TRUE(leaving) << "the page came in at once";
+
+    bool partway = false;
+    double lastX = width;
+    // A slide that took longer would hold the reader up.
+    for (double waited = 0; driver.engine().scenes.isChanging(); waited += Driver::frameTime) {
+      ASSERT_LT(waited, 1500) << "still sliding";
+      const double x = entering.x();
+      EXPECT_TRUE(x >= 0 && x <= lastX)
+          << "the page stood at " << x << " after " << lastX << ", at " << waited << " ms";
+      EXPECT_LE(lastX - x, width / 4) << "it leapt at " << waited << " ms";
+      EXPECT_NEAR(leaving->x(), x - width, 1e-6) << "at " << waited << " ms";
+      partway |= x > 0.1 * width && x < 0.9 * width;
+      lastX = x;
+      driver.wait(Driver::frameTime);
+    }
+    EXPECT_TRUE(partway) << "no frame halfway";
+    EXPECT_EQ(entering.x(), 0);
+    EXPECT_FALSE(leaving->isShown());
+  }
+}
+
 class EveryPageOfChapter : public testing::TestWithParam<int> {};
 
 INSTANTIATE_TEST_SUITE_P(Story, EveryPageOfChapter, testing::Range(1, 7));

@@ -544,6 +544,59 @@ TEST_P(PictureByMouseInAnyWindow, ADoubleClickOnAnElementBringsItToTheMiddle) {
   }
 }
 
+/// The eye follows a step zoom by what was clicked: it goes steadily one way to where it stops, and
+/// takes no leap on the way, while the scale does the same and some of the picture stays in view.
+TEST_P(PictureByMouseInAnyWindow, EachZoomStepMovesSteadilyFromOneScaleToTheNext) {
+  struct Frame {
+    double scale;
+    Point clicked;
+  };
+  for (const bool raised : {false, true}) {
+    if (raised) driver.choose("showGraphIcon");
+    // In, further in at the same element, and home again.
+    for (int step = 1; step <= 3; ++step) {
+      SCOPED_TRACE("step " + std::to_string(step) + (raised ? ", graph raised" : ""));
+      const Point point =
+          step < 3 ? clickablePointOf(resourceConsumption).value() : driver.at(0.5, 0.5);
+      // Where the point of the picture that is clicked lies, at each frame.
+      const Point inPicture = (point - position()) * (1 / driver.pictureScale());
+      const auto now = [&] {
+        return Frame{driver.pictureScale(), position() + inPicture * driver.pictureScale()};
+      };
+      driver.tap(point);
+      driver.wait(100);
+      // From the second click on, as long as a step could take and still keep up with the mouse.
+      std::vector<Frame> frames = {now()};
+      driver.tap(point);
+      for (double waited = 0; waited < 1000; waited += Driver::frameTime) {
+        driver.wait(Driver::frameTime);
+        frames.push_back(now());
+        EXPECT_TRUE(someOfThePictureShows()) << "at " << waited << " ms";
+      }
+      const Frame& from = frames.front();
+      const Frame& to = frames.back();
+      ASSERT_GT(std::abs(to.scale - from.scale), 0.1) << "the step zoomed nothing";
+      EXPECT_EQ(to.scale, frames[frames.size() - 2].scale) << "still zooming after a second";
+      const double way = distance(to.clicked, from.clicked);
+      for (std::size_t i = 1; i < frames.size(); ++i) {
+        const Frame& before = frames[i - 1];
+        const Frame& after = frames[i];
+        SCOPED_TRACE("frame " + std::to_string(i));
+        EXPECT_GE((after.scale - before.scale) * (to.scale - from.scale), 0)
+            << "the scale turned back";
+        EXPECT_GE((after.clicked.x - before.clicked.x) * (to.clicked.x - from.clicked.x), -1e-9)
+            << "what was clicked turned back across";
+        EXPECT_GE((after.clicked.y - before.clicked.y) * (to.clicked.y - from.clicked.y), -1e-9)
+            << "what was clicked turned back up or down";
+        // Smooth, a step takes a dozen frames or more.
+        EXPECT_LE(distance(after.clicked, before.clicked), way / 4 + 1) << "it leapt";
+        EXPECT_LE(std::abs(after.scale - before.scale), std::abs(to.scale - from.scale) / 4)
+            << "it leapt";
+      }
+    }
+  }
+}
+
 TEST_F(PictureByMouse, AClickOpensThePanelUnlessTheScreenIsLeftFirst) {
   tapElement(birthMultiplier);
   driver.choose("Graphical Input (show graph)");
