@@ -54,6 +54,28 @@ TEST_F(Puzzles, NoAnswerDoesNothingAndAWrongOneOnlyShakes) {
   EXPECT_EQ(driver.savedRecord().levelUnlockedData, std::set{1});
 }
 
+/// A head shaken "no": it rocks the screen one way and the other, and leaves it level soon enough
+/// that the user may try again at once. Past a twelfth of the width it would read as the screen
+/// falling over, and under a fiftieth as nothing at all.
+TEST_F(Puzzles, AWrongAnswerRocksTheScreenALittleEachWayAndLeavesItLevel) {
+  driver.choose("No");
+  const double width = driver.size().width;
+  // The button lies far from the middle, about which the screen turns, so it moves the most.
+  const Point home = driver.placeOf("Check Answer");
+  driver.tap("Check Answer");
+  double left = 0;
+  double right = 0;
+  for (double waited = Driver::frameTime; waited < 700; waited += Driver::frameTime) {
+    driver.wait(Driver::frameTime);
+    const Point move = driver.placeOf("Check Answer") - home;
+    left = std::min(left, move.x);
+    right = std::max(right, move.x);
+    EXPECT_LE(distance(move, {}), waited > 400 ? 1e-6 : width / 12) << "at " << waited << " ms";
+  }
+  EXPECT_GT(right, width / 50);
+  EXPECT_LT(left, -width / 50);
+}
+
 TEST_F(Puzzles, RightAnswersLeadFromOneToTheNextAndBackToTheMenu) {
   for (int number = 1; number <= puzzleCount; ++number) solve(number);
   EXPECT_EQ(driver.scene(), sceneName::puzzleMenu);

@@ -144,6 +144,48 @@ TEST(Story, TheCurvesComeBackOverTheRewoundPicture) {
   EXPECT_FALSE(driver.sees("500 yrs")) << "the control bar is in sight";
 }
 
+/// Coming from the right, a chapter's first page pushes its title card off by the left edge: both
+/// move steadily leftwards, side by side, and stop where the page rests.
+TEST(Story, EachChapterSlidesInSteadilyFromTheRight) {
+  Driver driver;
+  const double width = driver.size().width;
+  const auto& layer = dynamic_cast<const Group&>(*driver.engine().stage.children().at(2));
+  const auto& screens = dynamic_cast<const Group&>(*layer.children().front());
+  for (int chapter = 1; chapter <= std::ssize(allChapters()); ++chapter) {
+    SCOPED_TRACE("chapter " + std::to_string(chapter));
+    const std::string first = storyPage(chapter, allChapters()[chapter - 1].pages.front().name);
+    driver.goToMainMenu();
+    driver.choose("the Story");
+    driver.tap(chapterTitles[chapter - 1]);
+    driver.waitUntil([&] { return driver.scene() == first; });
+    // The page comes to the front as it enters.
+    const Node& entering = *screens.children().back();
+    const Node* leaving = nullptr;
+    for (const auto& each : screens.children()) {
+      if (each.get() != &entering && each->isShown()) leaving = each.get();
+    }
+    ASSERT_TRUE(leaving) << "the page came in at once";
+
+    bool partway = false;
+    double lastX = width;
+    // A slide that took longer would hold the reader up.
+    for (double waited = 0; driver.engine().scenes.isChanging(); waited += Driver::frameTime) {
+      ASSERT_LT(waited, 1500) << "still sliding";
+      const double x = entering.x();
+      EXPECT_TRUE(x >= 0 && x <= lastX)
+          << "the page stood at " << x << " after " << lastX << ", at " << waited << " ms";
+      EXPECT_LE(lastX - x, width / 4) << "it leapt at " << waited << " ms";
+      EXPECT_NEAR(leaving->x(), x - width, 1e-6) << "at " << waited << " ms";
+      partway |= x > 0.1 * width && x < 0.9 * width;
+      lastX = x;
+      driver.wait(Driver::frameTime);
+    }
+    EXPECT_TRUE(partway) << "no frame halfway";
+    EXPECT_EQ(entering.x(), 0);
+    EXPECT_FALSE(leaving->isShown());
+  }
+}
+
 class EveryPageOfChapter : public testing::TestWithParam<int> {};
 
 INSTANTIATE_TEST_SUITE_P(Story, EveryPageOfChapter, testing::Range(1, 7));
@@ -171,6 +213,64 @@ TEST_P(EveryPageOfChapter, LeavesAWorkingModelScreenBehindItsBackIcon) {
     if (chapter > 1 && &page == &allChapters()[chapter - 1].pages.front()) {
       check([&] { driver.turnPage(Direction::previous); });
     }
+  }
+}
+
+class EveryPageOnBothBuilds : public testing::TestWithParam<Build> {};
+
+INSTANTIATE_TEST_SUITE_P(Story, EveryPageOnBothBuilds, testing::ValuesIn(bothBuilds),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+/// Within about a second a response keeps a reader's train of thought; a page that is still blank
+/// after that is taken for empty, and tapped past. So every page that a chevron turns to has all
+/// its words by then: whole on the screen, and opaque enough to read.
+TEST_P(EveryPageOnBothBuilds, ShowsAllItsWordsWithinASecondOfItsTurn) {
+  constexpr double readersPatience = 1000;
+  Driver driver({.size = GetParam().size, .device = GetParam().device});
+  const Box screen = Box{0, 0, driver.size().width, driver.size().height}.grown(0.5);
+  const auto onTheScreen = [&screen](const Box& box) {
+    return screen.contains({box.left, box.top}) && screen.contains({box.right(), box.bottom()});
+  };
+  const auto unread = [&](const Page& page) {
+    std::vector<std::string> missing;
+    for (const PageText& text : page.texts) missing.emplace_back(text.words);
+    driver.visitShown([&](Node& node, double alpha) {
+      const auto* text = dynamic_cast<const Text*>(&node);
+      if (!text || alpha * text->style().color.alpha < 0.9) return;
+      if (!onTheScreen(text->boundsOnScreen())) return;
+      std::erase(missing, text->text());
+    });
+    return missing;
+  };
+
+  // Each turn that a chevron makes, forwards and back.
+  std::set<std::string> turnedTo;
+  const auto turnTo = [&](Direction direction) {
+    driver.turnPage(direction);
+    const Page* page = currentPage(driver);
+    for (double waited = 0; page && !unread(*page).empty(); waited += Driver::frameTime) {
+      if (waited > readersPatience) {
+        ADD_FAILURE() << driver.scene() << " still lacks, after " << waited
+                      << " ms: " << testing::PrintToString(unread(*page));
+        break;
+      }
+      driver.wait(Driver::frameTime);
+    }
+    if (page) turnedTo.insert(driver.scene());
+    driver.settle();
+  };
+  for (driver.openChapter(1); driver.scene() != sceneName::mainMenu;) {
+    if (driver.chevron(Direction::previous)) {
+      turnTo(Direction::previous);
+      readOn(driver);
+    }
+    driver.chevron(Direction::next) ? turnTo(Direction::next) : readOn(driver);
+  }
+  for (int chapter = 1; chapter <= std::ssize(allChapters()); ++chapter) {
+    EXPECT_TRUE(std::ranges::any_of(
+        turnedTo,
+        [&](const std::string& name) { return name.starts_with(storyPage(chapter, "")); }))
+        << "no page turned to in chapter " << chapter;
   }
 }
 

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "app/app.h"
@@ -17,6 +18,21 @@ inline constexpr Size tallPhone{360, 800};
 inline constexpr Size tablet{768, 1024};
 inline constexpr Size laptop{1366, 768};
 inline constexpr Size wideMonitor{1920, 1080};
+
+/// A build on a screen of its usual shape: a phone's, zoomed by pinching, and a Chromebook's wide
+/// window, zoomed by double clicks.
+struct Build {
+  const char* name;
+  Size size;
+  DeviceInfo device;
+};
+
+inline void PrintTo(const Build& build, std::ostream* out) {
+  *out << build.name;
+}
+
+inline constexpr Build bothBuilds[] = {{"phone", tallPhone, androidDevice},
+                                       {"chromebook", laptop, chromebookDevice}};
 
 /// Saved records.
 inline constexpr const char* newUser = "";

@@ -2,6 +2,7 @@
 
 #include "support/model_readings.h"
 #include "support/model_screen_test.h"
+#include "support/screen_record.h"
 #include "view/value_texts.h"
 
 namespace quorvane {
@@ -684,6 +685,59 @@ TEST_P(PictureByMouseInAnyWindow, ADoubleClickOnAnElementBringsItToTheMiddle) {
   }
 }
 
+/// The eye follows a step zoom by what was clicked: it goes steadily one way to where it stops, and
+/// takes no leap on the way, while the scale does the same and some of the picture stays in view.
+TEST_P(PictureByMouseInAnyWindow, EachZoomStepMovesSteadilyFromOneScaleToTheNext) {
+  struct Frame {
+    double scale;
+    Point clicked;
+  };
+  for (const bool raised : {false, true}) {
+    if (raised) driver.choose("showGraphIcon");
+    // In, further in at the same element, and home again.
+    for (int step = 1; step <= 3; ++step) {
+      SCOPED_TRACE("step " + std::to_string(step) + (raised ? ", graph raised" : ""));
+      const Point point =
+          step < 3 ? clickablePointOf(resourceConsumption).value() : driver.at(0.5, 0.5);
+      // Where the point of the picture that is clicked lies, at each frame.
+      const Point inPicture = (point - position()) * (1 / driver.pictureScale());
+      const auto now = [&] {
+        return Frame{driver.pictureScale(), position() + inPicture * driver.pictureScale()};
+      };
+      driver.tap(point);
+      driver.wait(100);
+      // From the second click on, as long as a step could take and still keep up with the mouse.
+      std::vector<Frame> frames = {now()};
+      driver.tap(point);
+      for (double waited = 0; waited < 1000; waited += Driver::frameTime) {
+        driver.wait(Driver::frameTime);
+        frames.push_back(now());
+        EXPECT_TRUE(someOfThePictureShows()) << "at " << waited << " ms";
+      }
+      const Frame& from = frames.front();
+      const Frame& to = frames.back();
+      ASSERT_GT(std::abs(to.scale - from.scale), 0.1) << "the step zoomed nothing";
+      EXPECT_EQ(to.scale, frames[frames.size() - 2].scale) << "still zooming after a second";
+      const double way = distance(to.clicked, from.clicked);
+      for (std::size_t i = 1; i < frames.size(); ++i) {
+        const Frame& before = frames[i - 1];
+        const Frame& after = frames[i];
+        SCOPED_TRACE("frame " + std::to_string(i));
+        EXPECT_GE((after.scale - before.scale) * (to.scale - from.scale), 0)
+            << "the scale turned back";
+        EXPECT_GE((after.clicked.x - before.clicked.x) * (to.clicked.x - from.clicked.x), -1e-9)
+            << "what was clicked turned back across";
+        EXPECT_GE((after.clicked.y - before.clicked.y) * (to.clicked.y - from.clicked.y), -1e-9)
+            << "what was clicked turned back up or down";
+        // Smooth, a step takes a dozen frames or more.
+        EXPECT_LE(distance(after.clicked, before.clicked), way / 4 + 1) << "it leapt";
+        EXPECT_LE(std::abs(after.scale - before.scale), std::abs(to.scale - from.scale) / 4)
+            << "it leapt";
+      }
+    }
+  }
+}
+
 TEST_F(PictureByMouse, AClickOpensThePanelUnlessTheScreenIsLeftFirst) {
   tapElement(birthMultiplier);
   driver.choose("Graphical Input (show graph)");
@@ -693,6 +747,134 @@ TEST_F(PictureByMouse, AClickOpensThePanelUnlessTheScreenIsLeftFirst) {
   driver.tap(driver.placeOf(population));
   driver.choose("backIcon");
   EXPECT_FALSE(driver.sees("Population"));
+}
+
+/// A fresh model screen, with the graph raised.
+class PictureWithTheGraphUp : public Picture, public testing::WithParamInterface<Build> {
+ protected:
+  PictureWithTheGraphUp() : Picture({.size = GetParam().size, .device = GetParam().device}) {
+    driver.choose("showGraphIcon");
+  }
+
+  bool byMouse() const { return driver.app().context().isChromeBuild; }
+  /// By a pinch about the element, or by a double click on it.
+  void zoomIn(ElementKey key) {
+    const Point point = clickablePointOf(key).value();
+    if (byMouse()) return doubleClick(point);
+    driver.pinch(point, 100, 200);
+  }
+  /// By a pinch all the way out, or by double clicks until the step home.
+  void zoomOut(double home) {
+    const double width = driver.size().width;
+    if (!byMouse()) return driver.pinch(driver.at(0.5, 0.5), 0.8 * width, 0.05 * width);
+    for (int step = 0; step < 2 && driver.pictureScale() > home + 1e-3; ++step) {
+      doubleClick(driver.at(0.5, 0.5));
+    }
+  }
+  /// Where it shows clear of the icons, which on a wide screen cover some of the top row.
+  void open(ElementKey key) {
+    driver.tap(clickablePointOf(key).value());
+    driver.settle();
+  }
+  /// The control bar and the screen's own icons, as the user sees and reaches them.
+  ScreenLines bar() {
+    const Node* group = driver.app().modelView().simController.controlBar().timeLabel().parent();
+    while (group->parent() != &driver.engine().stage) group = group->parent();
+    const Node* screen = driver.frontScreen();
+    return describeScreen(driver, [group, screen](const Node& node) {
+      return isWithin(&node, group) || isWithin(&node, screen);
+    });
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(On, PictureWithTheGraphUp, testing::ValuesIn(bothBuilds),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+TEST_P(PictureWithTheGraphUp, AZoomBackOutEndsAtTheGraphsHome) {
+  const Point home = position();
+  const double homeScale = driver.pictureScale();
+  // The step home takes the scale to three decimals.
+  const double nearEnough = byMouse() ? 5e-4 : 1e-9;
+  const std::pair<const char*, std::function<void()>> ways[] = {
+      {"zoomed in", [&] { zoomIn(resourceConsumption); }},
+      {"zoomed in twice and panned",
+       [&] {
+         zoomIn(resourceConsumption);
+         zoomIn(resourceConsumption);
+         driver.drag(driver.at(0.3, 0.5), driver.at(0.5, 0.4));
+       }},
+      {"zoomed in before the graph rose",
+       [&] {
+         driver.choose("showHideIcon");
+         zoomIn(resourceConsumption);
+         driver.choose("showGraphIcon");
+       }},
+      {"zoomed in, and the graph lowered and raised again",
+       [&] {
+         zoomIn(resourceConsumption);
+         driver.choose("showHideIcon");
+         driver.choose("showGraphIcon");
+       }},
+      {"zoomed in with an element's explanation up", [&] {
+         open(resourceConsumption);
+         zoomIn(resourceConsumption);
+       }}};
+  for (const auto& [name, zoom] : ways) {
+    SCOPED_TRACE(name);
+    zoom();
+    ASSERT_GT(driver.pictureScale(), 1.2 * homeScale);
+    zoomOut(homeScale);
+    driver.settle();
+    EXPECT_NEAR(driver.pictureScale(), homeScale, nearEnough);
+    EXPECT_NEAR(position().x, home.x, 1e-6);
+    ASSERT_NEAR(position().y, home.y, 1e-6);
+  }
+}
+
+TEST_P(PictureWithTheGraphUp, AnExplanationLeavesTheBarAsItFoundItWhenItCloses) {
+  const ScreenLines before = bar();
+  ASSERT_THAT(before, testing::Contains(testing::HasSubstr("showHideIcon")));
+  const Point beside = driver.at(0.02, 0.5);
+  const std::tuple<const char*, ElementKey, std::function<void()>> closings[] = {
+      {"by a tap beside the picture", resourceConsumption, [&] { driver.tap(beside); }},
+      {"by itself after a minute", resourceConsumption, [&] { driver.wait(60000); }},
+      {"soon after a finger on the picture", resourceCapacity,
+       [&] {
+         driver.drag(driver.at(0.3, 0.5), driver.at(0.4, 0.5));
+         driver.wait(2500);
+       }},
+      {"after another element's", resourceConsumption,
+       [&] {
+         open(consumptionByCapacity);
+         driver.tap(beside);
+       }},
+      {"with its curve shown and hidden", birthMultiplier,
+       [&] {
+         driver.choose("Graphical Input*");
+         driver.choose("(HIDE PLOT)");
+         driver.tap(beside);
+       }},
+      {"by itself with its curve left open", deathMultiplier,
+       [&] {
+         driver.choose("Graphical Input*");
+         driver.wait(60000);
+       }},
+      {"by a zoom in and back out", resourceConsumption, [&] {
+         const double home = driver.pictureScale();
+         zoomIn(resourceConsumption);
+         zoomOut(home);
+         driver.wait(2500);
+       }}};
+  for (const auto& [name, element, close] : closings) {
+    SCOPED_TRACE(name);
+    open(element);
+    ASSERT_TRUE(driver.app().modelView().onTapManager.infoShown());
+    close();
+    driver.settle();
+    ASSERT_FALSE(driver.app().modelView().onTapManager.infoShown());
+    const std::string changes = describeDifferences(before, bar());
+    EXPECT_TRUE(changes.empty()) << changes;
+  }
 }
 
 TEST_F(Picture, TheInformationPanelLeavesInTimeOnATouchOrOnPlay) {
