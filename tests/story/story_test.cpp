@@ -157,7 +157,7 @@ TEST(Story, EachChapterSlidesInSteadilyFromTheRight) {
     driver.goToMainMenu();
     driver.choose("the Story");
     driver.tap(chapterTitles[chapter - 1]);
-    driver.waitUntil([&] { return driver.scene() == first; });
+    driver.waitUntil([&] { return driver.scene() == first; }, first);
     // The page comes to the front as it enters.
     const Node& entering = *screens.children().back();
     const Node* leaving = nullptr;

@@ -322,23 +322,6 @@ TEST_F(Picture, ADragWhileTheGraphRisesLeavesItWithinItsBounds) {
   EXPECT_LT(distance(position(), rest), 1);
 }
 
-/// Touch on a phone or a tablet, or a mouse in a window.
-struct Build {
-  Size size;
-  DeviceInfo device;
-};
-
-std::string nameOf(const Build& build) {
-  return std::string(build.device.targetsAppStore ? "Touch" : "Mouse") +
-         std::to_string(static_cast<int>(build.size.width)) + "x" +
-         std::to_string(static_cast<int>(build.size.height));
-}
-
-/// So that a failure gives the build by name.
-void PrintTo(const Build& build, std::ostream* out) {
-  *out << nameOf(build);
-}
-
 class PictureWhileTheGraphMoves : public testing::TestWithParam<Build> {
  protected:
   struct Rest {
@@ -367,11 +350,11 @@ class PictureWhileTheGraphMoves : public testing::TestWithParam<Build> {
 };
 
 INSTANTIATE_TEST_SUITE_P(At, PictureWhileTheGraphMoves,
-                         testing::Values(Build{tallPhone, androidDevice},
-                                         Build{tablet, androidDevice},
-                                         Build{tallPhone, chromebookDevice},
-                                         Build{laptop, chromebookDevice}),
-                         [](const auto& test) { return nameOf(test.param); });
+                         testing::Values(Build{"Touch360x800", tallPhone, androidDevice},
+                                         Build{"Touch768x1024", tablet, androidDevice},
+                                         Build{"Mouse360x800", tallPhone, chromebookDevice},
+                                         Build{"Mouse1366x768", laptop, chromebookDevice}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 /// The graph's move is the app's: whatever a finger does on the picture meanwhile, the picture
 /// ends where the graph's state puts it.
