@@ -182,13 +182,13 @@ void Input::lift(const Touch& touch, TouchPhase phase, bool heard) {
   series_->lastStart = touch.start;
   series_->lastEnd = touch.position;
   series_->liftTime = clock_.now();
-  if (phase != TouchPhase::ended || touch.inGesture) return;
+  if (touch.inGesture) return;
+  // Also a tap that nothing hears, or whose own release has blocked input, as the fade to another
+  // screen does, so that the next one does not pass for a single tap.
   ++series_->taps;
   if (heard) tap(touch.position);
 }
 
-/// Also when the tap's own release has blocked input, as the fade to another screen does, the tap
-/// is counted, so that the next one does not pass for a single tap.
 void Input::tap(Point position) {
   if (blocked_) return;
   std::vector<Ref<Node>> path = pathFrom(stage_.hitsAt(position));
