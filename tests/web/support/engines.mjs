@@ -1,6 +1,7 @@
 // The three browser engines, each in a tab behind the same few calls: Chromium and Firefox through
 // playwright, and WebKitGTK, the engine of Safari, through its own WebDriver on a virtual display.
 
+import assert from 'node:assert/strict';
 import { execFileSync, spawn } from 'node:child_process';
 import { once } from 'node:events';
 import { createServer } from 'node:net';
@@ -10,6 +11,9 @@ import playwright from 'playwright-core';
 const pathOf = (program) =>
   execFileSync('sh', ['-c', 'command -v "$0"', program]).toString().trim();
 const pngUrl = (base64) => `data:image/png;base64,${base64}`;
+// Only there so that a call that never ends is reported, and named. A busy machine may take long
+// to open a browser.
+const longestCall = 30_000;
 
 /**
  * A tab of each engine opens with `open(viewport, userAgent)`, which gives an object with
@@ -94,15 +98,11 @@ async function webKitEngine() {
       const { sessionId } = await webDriver(address, 'POST', 'session', { capabilities });
       const call = (method, command, body) =>
         webDriver(address, method, `session/${sessionId}/${command}`, body);
+      // The driver waits for a promise that the function gives.
       const evaluate = (action, argument) =>
-        call('POST', 'execute/async', {
-          script: `const done = arguments[1];
-            Promise.resolve((${action})(arguments[0])).then((value) => done({ value }),
-              (error) => done({ error: String(error) }))`,
+        call('POST', 'execute/sync', {
+          script: `return (${action})(arguments[0])`,
           args: [argument ?? null],
-        }).then(({ value, error }) => {
-          if (error !== undefined) throw new Error(error);
-          return value;
         });
       // The window's size includes its frame, which is known once it is open.
       const frame = await evaluate(() => [outerWidth - innerWidth, outerHeight - innerHeight]);
@@ -151,10 +151,11 @@ async function driverReady(address) {
 
 async function webDriver(address, method, command, body) {
   const response = await fetch(address + command, {
+    signal: AbortSignal.timeout(longestCall),
     method,
     headers: { 'Content-Type': 'application/json' },
     body: body && JSON.stringify(body),
-  });
+  }).catch((error) => assert.fail(`WebDriver's ${command}: ${error.message}`));
   const { value } = await response.json();
   if (!response.ok) throw new Error(`WebDriver's ${command}: ${value.error}: ${value.message}`);
   return value;
