@@ -145,10 +145,10 @@ async function leaveAndComeBack(tab, address, { reach, leave, comeBack, entry, o
 const site = testSite();
 after(() => rmSync(site, { recursive: true }));
 
-// The engines go at once, each with a tab at a time.
+// All tabs go at once.
 describe('back in the tab', { concurrency: true }, () => {
   for (const [engine, start] of Object.entries(engines)) {
-    describe(engine, { concurrency: 1 }, () => {
+    describe(engine, () => {
       let browser;
       let server;
       before(async () => ([browser, server] = await Promise.all([start(), serve(site)])), hung);

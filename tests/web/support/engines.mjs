@@ -18,8 +18,8 @@ const longestCall = 30_000;
 /**
  * A tab of each engine opens with `open(viewport, userAgent)`, which gives an object with
  * `goto(url)`, `evaluate(function, argument)`, `click({ x, y })` in the window's coordinates,
- * `back()`, `forward()`, `screenshot()`, a data URL of a PNG of the window, and `close()`. The
- * driver of WebKitGTK has one tab at a time. `stop()` ends the engine.
+ * `back()`, `forward()`, `screenshot()`, a data URL of a PNG of the window, and `close()`.
+ * `stop()` ends the engine.
  */
 export const engines = {
   // Playwright turns off Chromium's back-forward cache, which the browser has on for its users.
@@ -73,61 +73,65 @@ async function webKitEngine() {
     { stdio: ['ignore', 'ignore', 'ignore', 'pipe'] },
   );
   const [display] = await once(screen.stdio[3], 'data');
-  const port = await freePort();
-  const driver = spawn('WebKitWebDriver', [`--port=${port}`], {
-    env: { ...process.env, DISPLAY: `:${String(display).trim()}` },
-    stdio: 'ignore',
-  });
-  const stop = () => {
-    driver.kill();
-    screen.kill();
-  };
-  const address = `http://127.0.0.1:${port}/`;
-  await driverReady(address).catch((error) => {
-    stop();
-    throw error;
-  });
 
   return {
     async open(viewport, userAgent) {
-      const args = ['--automation', ...(userAgent ? [`--user-agent=${userAgent}`] : [])];
-      // With no time limit the driver sets no timer in the page, where the virtual clock would
-      // run it.
-      const options = { 'webkitgtk:browserOptions': { args }, timeouts: { script: null } };
-      const capabilities = { alwaysMatch: options };
-      const { sessionId } = await webDriver(address, 'POST', 'session', { capabilities });
-      const call = (method, command, body) =>
-        webDriver(address, method, `session/${sessionId}/${command}`, body);
-      // The driver waits for a promise that the function gives.
-      const evaluate = (action, argument) =>
-        call('POST', 'execute/sync', {
-          script: `return (${action})(arguments[0])`,
-          args: [argument ?? null],
-        });
-      // The window's size includes its frame, which is known once it is open.
-      const frame = await evaluate(() => [outerWidth - innerWidth, outerHeight - innerHeight]);
-      await call('POST', 'window/rect', {
-        width: viewport.width + frame[0],
-        height: viewport.height + frame[1],
+      // A driver has one tab at a time, so each tab has a driver of its own.
+      const port = await freePort();
+      const driver = spawn('WebKitWebDriver', [`--port=${port}`], {
+        env: { ...process.env, DISPLAY: `:${String(display).trim()}` },
+        stdio: 'ignore',
       });
-      const pointer = { type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' } };
-      const mouse = (actions) => call('POST', 'actions', { actions: [{ ...pointer, actions }] });
-      return {
-        goto: (url) => call('POST', 'url', { url }),
-        evaluate,
-        click: ({ x, y }) =>
-          mouse([
-            { type: 'pointerMove', origin: 'viewport', x: Math.round(x), y: Math.round(y) },
-            { type: 'pointerDown', button: 0 },
-            { type: 'pointerUp', button: 0 },
-          ]),
-        back: () => call('POST', 'back', {}),
-        forward: () => call('POST', 'forward', {}),
-        screenshot: async () => pngUrl(await call('GET', 'screenshot')),
-        close: () => webDriver(address, 'DELETE', `session/${sessionId}`),
-      };
+      try {
+        return await webKitTab(`http://127.0.0.1:${port}/`, driver, viewport, userAgent);
+      } catch (error) {
+        driver.kill();
+        throw error;
+      }
     },
-    stop,
+    stop: () => screen.kill(),
+  };
+}
+
+async function webKitTab(address, driver, viewport, userAgent) {
+  await driverReady(address);
+  const args = ['--automation', ...(userAgent ? [`--user-agent=${userAgent}`] : [])];
+  // With no time limit the driver sets no timer in the page, where the virtual clock would
+  // run it.
+  const options = { 'webkitgtk:browserOptions': { args }, timeouts: { script: null } };
+  const capabilities = { alwaysMatch: options };
+  const { sessionId } = await webDriver(address, 'POST', 'session', { capabilities });
+  const call = (method, command, body) =>
+    webDriver(address, method, `session/${sessionId}/${command}`, body);
+  // The driver waits for a promise that the function gives.
+  const evaluate = (action, argument) =>
+    call('POST', 'execute/sync', {
+      script: `return (${action})(arguments[0])`,
+      args: [argument ?? null],
+    });
+  // The window's size includes its frame, which is known once it is open.
+  const frame = await evaluate(() => [outerWidth - innerWidth, outerHeight - innerHeight]);
+  await call('POST', 'window/rect', {
+    width: viewport.width + frame[0],
+    height: viewport.height + frame[1],
+  });
+  const pointer = { type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' } };
+  const mouse = (actions) => call('POST', 'actions', { actions: [{ ...pointer, actions }] });
+  return {
+    goto: (url) => call('POST', 'url', { url }),
+    evaluate,
+    click: ({ x, y }) =>
+      mouse([
+        { type: 'pointerMove', origin: 'viewport', x: Math.round(x), y: Math.round(y) },
+        { type: 'pointerDown', button: 0 },
+        { type: 'pointerUp', button: 0 },
+      ]),
+    back: () => call('POST', 'back', {}),
+    forward: () => call('POST', 'forward', {}),
+    screenshot: async () => pngUrl(await call('GET', 'screenshot')),
+    close: async () => {
+      await webDriver(address, 'DELETE', `session/${sessionId}`).finally(() => driver.kill());
+    },
   };
 }
 
