@@ -44,6 +44,9 @@ async function start(canvas, progress, onError) {
   fit();
   onResize(fit);
   canvas.addEventListener('contextrestored', fit);
+  // A page that the browser shows again from its back-forward cache may come with its canvas
+  // emptied, as in Safari, and an idle app would draw nothing more.
+  addEventListener('pageshow', (event) => event.persisted && fit());
   listenForInput(canvas, backButton, app, loop);
   progress.remove();
 }
