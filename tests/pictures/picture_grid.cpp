@@ -281,6 +281,25 @@ std::vector<PictureFile> readPictures(const fs::path& imageDir) {
   return pictures;
 }
 
+/// Hands each pixel to the cells of a grid that it falls in, with its part in each, and returns the
+/// area of a cell in pixels.
+template <class Take>
+double spreadOver(const Pixels& pixels, int columns, int rows, const Take& take) {
+  const auto across = shares(pixels.width, columns);
+  const auto down = shares(pixels.height, rows);
+  for (int y = 0; y < pixels.height; ++y) {
+    for (int x = 0; x < pixels.width; ++x) {
+      const std::uint32_t pixel = pixels.at(x, y);
+      for (const auto& [row, rowShare] : down[y]) {
+        for (const auto& [column, columnShare] : across[x]) {
+          take(static_cast<std::size_t>(row) * columns + column, rowShare * columnShare, pixel);
+        }
+      }
+    }
+  }
+  return static_cast<double>(pixels.width) / columns * (static_cast<double>(pixels.height) / rows);
+}
+
 Grid gridOf(const Pixels& pixels) {
   const int longer = std::max(pixels.width, pixels.height);
   const auto cellsAlong = [&](int side) {
@@ -288,26 +307,14 @@ Grid gridOf(const Pixels& pixels) {
   };
   Grid grid{cellsAlong(pixels.width), cellsAlong(pixels.height)};
   grid.cells.resize(static_cast<std::size_t>(grid.columns) * grid.rows);
-  const auto across = shares(pixels.width, grid.columns);
-  const auto down = shares(pixels.height, grid.rows);
-  for (int y = 0; y < pixels.height; ++y) {
-    for (int x = 0; x < pixels.width; ++x) {
-      const std::uint32_t pixel = pixels.at(x, y);
-      if (pixel == 0) continue;
-      for (const auto& [row, rowShare] : down[y]) {
-        for (const auto& [column, columnShare] : across[x]) {
-          Cell& cell = grid.cells[row * grid.columns + column];
-          const double share = rowShare * columnShare;
-          cell.red += share * channel(pixel, 16);
-          cell.green += share * channel(pixel, 8);
-          cell.blue += share * channel(pixel, 0);
-          cell.alpha += share * channel(pixel, 24);
-        }
-      }
-    }
-  }
-  const double cellArea = static_cast<double>(pixels.width) / grid.columns *
-                          (static_cast<double>(pixels.height) / grid.rows);
+  const double cellArea = spreadOver(pixels, grid.columns, grid.rows,
+                                     [&](std::size_t index, double share, std::uint32_t pixel) {
+                                       Cell& cell = grid.cells[index];
+                                       cell.red += share * channel(pixel, 16);
+                                       cell.green += share * channel(pixel, 8);
+                                       cell.blue += share * channel(pixel, 0);
+                                       cell.alpha += share * channel(pixel, 24);
+                                     });
   for (Cell& cell : grid.cells) {
     cell = {cell.red / cellArea, cell.green / cellArea, cell.blue / cellArea,
             cell.alpha / cellArea};
@@ -321,23 +328,14 @@ Detail detailOf(const Pixels& pixels) {
   };
   Detail detail{cellsAlong(pixels.width), cellsAlong(pixels.height)};
   detail.cells.resize(static_cast<std::size_t>(detail.columns) * detail.rows);
-  const auto across = shares(pixels.width, detail.columns);
-  const auto down = shares(pixels.height, detail.rows);
-  for (int y = 0; y < pixels.height; ++y) {
-    for (int x = 0; x < pixels.width; ++x) {
-      const std::uint32_t pixel = pixels.at(x, y);
-      const double brightness =
-          std::max({channel(pixel, 16), channel(pixel, 8), channel(pixel, 0)}) +
-          (255 - channel(pixel, 24)) * greyGround;
-      for (const auto& [row, rowShare] : down[y]) {
-        for (const auto& [column, columnShare] : across[x]) {
-          detail.cells[row * detail.columns + column] += rowShare * columnShare * brightness;
-        }
-      }
-    }
-  }
-  const double cellArea = static_cast<double>(pixels.width) / detail.columns *
-                          (static_cast<double>(pixels.height) / detail.rows);
+  const double cellArea =
+      spreadOver(pixels, detail.columns, detail.rows,
+                 [&](std::size_t index, double share, std::uint32_t pixel) {
+                   const double brightness =
+                       std::max({channel(pixel, 16), channel(pixel, 8), channel(pixel, 0)}) +
+                       (255 - channel(pixel, 24)) * greyGround;
+                   detail.cells[index] += share * brightness;
+                 });
   for (double& cell : detail.cells) cell /= cellArea;
   return detail;
 }
