@@ -188,10 +188,11 @@ Steps page(bool inStory, int turns) {
   };
 }
 
+/// A chapter's title page, which a reader pages back to from its first page.
 void chapterTitle(Driver& driver) {
-  menus({"the Story"})(driver);
-  driver.tap(chapterTitles[1]);
-  driver.waitForScene(sceneName::chapterTitle(2));
+  driver.openChapter(2);
+  driver.turnPage(Direction::previous);
+  driver.settle();
 }
 
 void summary(Driver& driver) {
@@ -205,6 +206,8 @@ struct Case {
   const char* control;
   Setup setup;
   const char* record = returningUser;
+  /// Whether every build has it: a Chromebook has no camera.
+  bool everywhere = true;
 };
 
 const Case cases[] = {
@@ -233,7 +236,7 @@ const Case cases[] = {
     {"the sliders' tick", on(model({"slidersIcon"}), "tickIcon")},
     {"the graph toggle, up", on(model(), "showGraphIcon")},
     {"the graph toggle, down", on(model({"showGraphIcon"}), "showHideIcon")},
-    {"the camera", on(model(), "cameraIcon")},
+    {"the camera", on(model(), "cameraIcon"), returningUser, false},
     {"the summary's tick", on(summary, "tickIcon")},
     {"Check Answer", on(puzzle({"Yes"}), "Check Answer")},
     {"the popup's tick", on(puzzle({"Yes", "Check Answer"}), "tickIcon")},
@@ -286,10 +289,13 @@ class QuickSeries : public testing::TestWithParam<Target> {};
 TEST_P(QuickSeries, EndsAsItsFirstTapOrAsTapsOnAControlOfTheSameLookInItsPlace) {
   const auto [size, device] = GetParam();
   const std::vector<Series> sweep = allSeries();
-  for (const auto& [name, setup, record] : cases) {
+  for (const auto& [name, setup, record, everywhere] : cases) {
     Driver driver({.size = size, .device = device, .record = record});
     const std::optional<Control> control = setup(driver);
-    if (!control) continue;  // As the camera on a Chromebook.
+    if (!control) {
+      EXPECT_FALSE(everywhere) << "no " << name << " on " << driver.screen();
+      continue;
+    }
     // What one, two or three taps each of their own come to, held as long as the series' are.
     std::map<double, std::vector<std::string>> outcomesOfSlowTaps;
     for (const Series& series : sweep) {
