@@ -239,6 +239,7 @@ const Case cases[] = {
     {"the camera", on(model(), "cameraIcon"), returningUser, false},
     {"the summary's tick", on(summary, "tickIcon")},
     {"Check Answer", on(puzzle({"Yes"}), "Check Answer")},
+    {"Check Answer, wrongly", on(puzzle({"No"}), "Check Answer")},
     {"the popup's tick", on(puzzle({"Yes", "Check Answer"}), "tickIcon")},
     {"Go to the Model", on(puzzle({}), "Go to the Model")},
     {"a story page's next chevron", onChevron(page(true, 0), Direction::next)},
