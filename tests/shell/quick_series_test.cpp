@@ -19,7 +19,7 @@ namespace {
 inline constexpr Size sidewaysPhone{800, 360};
 
 /// Taps that follow each other: each pressed `gap` ms after the last one lifted, and held for
-/// `hold` ms. Each after the first slides `slide` px before it lifts.
+/// `hold` ms. Each after the first slides `slide` px sideways before it lifts.
 struct Series {
   int taps;
   double gap;
@@ -84,7 +84,9 @@ std::string inCopy(const std::function<std::string()>& what) {
     said.append(chunk, static_cast<std::size_t>(got));
   }
   close(ends[0]);
-  waitpid(child, nullptr, 0);
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) said += " (and then the copy crashed)";
   return said;
 }
 
@@ -126,7 +128,9 @@ std::string tappedSlowly(Driver& driver, const Control& control, int taps, doubl
 
 std::string tappedInSeries(Driver& driver, const Control& control, const Series& series) {
   const double start = driver.engine().clock.now();
-  const Point slid = control.place + Point{series.slide, 0};
+  // Towards the middle, so that the finger stays on the screen.
+  const double inwards = control.place.x < driver.size().width / 2 ? 1 : -1;
+  const Point slid = control.place + Point{inwards * series.slide, 0};
   for (int tap = 0; tap < series.taps; ++tap) {
     if (tap > 0) driver.wait(series.gap);
     holdAndLift(driver, control.place, series.hold, tap > 0 ? slid : control.place);
