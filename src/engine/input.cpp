@@ -95,21 +95,23 @@ void Input::cancelStaleTouches() {
 
 void Input::begin(int id, Point position) {
   finish(id, TouchPhase::cancelled);  // In case the host lost the end of this finger's last touch.
-  // A finger beside another is part of its gesture, and begins no series of its own.
   const bool followsOn = followsClosely(position);
-  const bool beginsSeries = !followsOn && touches_.empty();
-  if (beginsSeries) series_ = Series{};
+  if (!followsOn) series_ = std::make_shared<Series>();
 
   const std::vector<Sight> shown = seeAt(position);
-  Touch fresh{.start = position, .position = position, .seen = shown, .followsOn = followsOn};
+  Touch fresh{.start = position,
+              .position = position,
+              .seen = shown,
+              .followsOn = followsOn,
+              .series = series_};
   if (blocked_ || (!multiTouch_ && !touches_.empty())) {
-    if (beginsSeries) series_->seen = shown;
+    if (!followsOn) series_->seen = shown;
     unheard_[id] = std::move(fresh);
     return;
   }
   touches_[id] = std::move(fresh);
   press(id, true);
-  if (beginsSeries) {
+  if (!followsOn) {
     const auto found = touches_.find(id);
     series_->seen = found != touches_.end() ? found->second.seen : shown;
   }
@@ -139,7 +141,7 @@ void Input::press(int id, bool mayHoldBack) {
   // put something else there: the next screen's icon, or pause in the place of play. Whether the
   // finger taps or drags is not known yet, so the press is taken back, and given again if it drags.
   if (Node* taker = touch.focus.get();
-      mayHoldBack && touch.followsOn && taker && !wasThere(*taker)) {
+      mayHoldBack && touch.followsOn && taker && !wasThere(*taker, *touch.series)) {
     touch.focus = {};
     touch.holders.clear();
     touch.heldBack = true;
@@ -173,27 +175,34 @@ void Input::finish(int id, TouchPhase phase) {
 
 void Input::lift(const Touch& touch, TouchPhase phase, bool heard) {
   // What a cancelled finger does until it lifts is ignored, and so is its lift.
-  if (!series_ || phase == TouchPhase::cancelled) return;
+  if (phase == TouchPhase::cancelled) return;
+  Series& series = *touch.series;
   if (touch.inGesture && !touch.followsOn) {
     // A swipe or a pinch is no tap, and a tap soon after it is a single one.
-    series_.reset();
+    if (series_ == touch.series) series_.reset();
     return;
   }
-  series_->lastStart = touch.start;
-  series_->lastEnd = touch.position;
-  series_->liftTime = clock_.now();
-  if (touch.inGesture) return;
+  series.lastStart = touch.start;
+  series.lastEnd = touch.position;
+  series.liftTime = clock_.now();
+  if (touch.inGesture) {
+    // A slide between taps keeps what the series was meant for, but the taps after it are not the
+    // second of a double tap.
+    series.taps = 0;
+    return;
+  }
   // Also a tap that nothing hears, or whose own release has blocked input, as the fade to another
   // screen does, so that the next one does not pass for a single tap.
-  ++series_->taps;
-  if (heard) tap(touch.position);
+  ++series.taps;
+  if (heard) tap(touch.position, series);
 }
 
-void Input::tap(Point position) {
+void Input::tap(Point position, const Series& series) {
   if (blocked_) return;
   std::vector<Ref<Node>> path = pathFrom(stage_.hitsAt(position));
-  std::erase_if(path, [this](const Ref<Node>& node) { return !node || !wasThere(*node.get()); });
-  offerAlong(path, TapEvent{position, series_->taps});
+  std::erase_if(path,
+                [&](const Ref<Node>& node) { return !node || !wasThere(*node.get(), series); });
+  offerAlong(path, TapEvent{position, series.taps});
 }
 
 bool Input::followsClosely(Point position) const {
@@ -205,12 +214,11 @@ bool Input::followsClosely(Point position) const {
          apart <= doubleTapDistance * shorterSide();
 }
 
-bool Input::wasThere(Node& node) const {
-  if (!series_) return true;
+bool Input::wasThere(Node& node, const Series& series) {
   const Sight now = sightOf(node);
   // The same picture or words in the same place are the same control to the eye, as the chevron
   // of the next page is, and quick taps on it turn page after page.
-  return std::any_of(series_->seen.begin(), series_->seen.end(), [&](const Sight& then) {
+  return std::any_of(series.seen.begin(), series.seen.end(), [&](const Sight& then) {
     return then.node.get() == &node || (!then.look.empty() && then.look == now.look &&
                                         distance(then.place, now.place) < samePlace);
   });

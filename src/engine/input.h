@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -61,6 +62,19 @@ class Input {
     Point place;
   };
 
+  /// Fingers that came down soon after each other and near each other.
+  struct Series {
+    /// What lay within reach of its first press.
+    std::vector<Sight> seen;
+    /// The taps since it began, or since a finger of it last slid, whether or not they were
+    /// offered.
+    int taps = 0;
+    /// Where the last finger to lift came down and lifted, and when; none before the first lifts.
+    Point lastStart;
+    Point lastEnd;
+    std::optional<double> liftTime;
+  };
+
   struct Touch {
     Point start;
     Point position;
@@ -74,23 +88,13 @@ class Input {
     std::vector<Sight> seen;
     /// It came down in a series that an earlier finger began.
     bool followsOn = false;
+    /// The series that it came down in, which a later finger may have left for one of its own.
+    std::shared_ptr<Series> series;
     /// Not yet given to what lies under its start, since it may be a tap that a quick series meant
     /// for something else.
     bool heldBack = false;
     /// Held back, and given once it turned out to be no tap.
     bool givenLate = false;
-  };
-
-  /// Fingers that came down soon after each other and near each other.
-  struct Series {
-    /// What lay within reach of its first press.
-    std::vector<Sight> seen;
-    /// The taps so far, whether or not they were offered.
-    int taps = 0;
-    /// Where the last finger to lift came down and lifted, and when; none before the first lifts.
-    Point lastStart;
-    Point lastEnd;
-    std::optional<double> liftTime;
   };
 
   void begin(int id, Point position);
@@ -99,13 +103,13 @@ class Input {
   /// Gives the presses held back that have turned out to be no taps to what lies under them.
   void pressGestures();
   void finish(int id, TouchPhase phase);
-  /// Ends a finger's stay in the series, and counts it if it was a tap.
+  /// Ends a finger's stay in its series, and counts it if it was a tap.
   void lift(const Touch& touch, TouchPhase phase, bool heard);
-  void tap(Point position);
+  void tap(Point position, const Series& series);
   /// Whether a finger coming down there now goes on the series.
   bool followsClosely(Point position) const;
   /// Whether the series began with this control, or one of its look in its place, within reach.
-  bool wasThere(Node& node) const;
+  static bool wasThere(Node& node, const Series& series);
   /// What is shown under a point, front to back, and the groups above it.
   std::vector<Sight> seeAt(Point position) const;
   static Sight sightOf(Node& node);
@@ -119,7 +123,8 @@ class Input {
   /// Fingers that came down while input was blocked or beside another without multi-touch. Nothing
   /// hears them, but they go on the series.
   std::map<int, Touch> unheard_;
-  std::optional<Series> series_;
+  /// The series that the last finger came down in.
+  std::shared_ptr<Series> series_;
   bool multiTouch_ = false;
   bool blocked_ = false;
 };

@@ -166,38 +166,63 @@ TEST_F(QuickSeriesTest, ATapSoonAfterIsForTheScreenButADragOrPinchIsForTheContro
 
 TEST_F(QuickSeriesTest, GoesOnWhateverComesBetweenItsTaps) {
   Input& input = driver.engine().input;
+  struct Between {
+    const char* what;
+    std::function<void()> happen;
+    /// Which tap of the series the one after it is: a slide makes it no second of a double tap.
+    int nextCount;
+  };
   // Each comes 200 ms after the last finger lifted.
-  const std::pair<const char*, std::function<void()>> betweens[] = {
+  const Between betweens[] = {
       {"a tap while input is blocked",
        [&] {
          input.setBlocked(true);
          driver.tap(middle);
          input.setBlocked(false);
-       }},
+       },
+       3},
       {"a tap that slides",
        [&] {
          driver.drag(middle, middle + Point{30, 0}, true);
-       }},
+       },
+       1},
       {"a tap held for 250 ms",
        [&] {
          driver.press(middle);
          driver.wait(250);
          driver.release(middle);
-       }},
+       },
+       3},
   };
-  for (const auto& [between, tap] : betweens) {
+  for (const auto& [between, happen, nextCount] : betweens) {
     control.setVisible(false);
     driver.wait(400);
     driver.tap(middle);
     driver.wait(200);
-    tap();
+    happen();
     driver.wait(200);
     driver.tap(middle);
     const std::vector<std::string> last = taken();
     EXPECT_EQ(std::count(last.begin(), last.end(), "control ended"), 0) << between;
     EXPECT_EQ(std::count(last.begin(), last.end(), "control tap"), 0) << between;
-    EXPECT_EQ(std::count(last.begin(), last.end(), "screen tap 1"), 1) << between;
+    EXPECT_EQ(last.back(), "screen tap " + std::to_string(nextCount)) << between;
   }
+}
+
+/// A finger that rests on the screen, as a thumb holding a tablet does, leaves the taps beside it
+/// to series of their own.
+TEST_F(QuickSeriesTest, ATapBesideARestingFingerIsASingleOne) {
+  driver.engine().input.setMultiTouch(true);
+  control.setVisible(true);
+  driver.press(corner, 1);
+  for (const double pause : {400, 400}) {
+    driver.wait(pause);
+    driver.tap(middle, 2);
+  }
+  driver.release(corner, 1);
+  EXPECT_THAT(taken(), ElementsAre("screen began", "control began", "control ended", "control tap",
+                                   "control began", "control ended", "control tap", "screen ended",
+                                   "screen tap 1"));
 }
 
 TEST_F(QuickSeriesTest, ATapThatPressesItsControlAwayReachesNothingBeneathNorDoesItsSeries) {
