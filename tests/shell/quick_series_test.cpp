@@ -4,13 +4,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
+#include <cerrno>
 #include <cmath>
 #include <map>
 #include <optional>
 #include <sstream>
-#include <system_error>
 
+#include "support/copies.h"
 #include "support/model_screen_test.h"
 
 namespace quorvane {
@@ -55,12 +55,7 @@ std::string outcomeOf(Driver& driver) {
 
 /// Runs `what` in a copy of this process, so that the app here is left as it was for the next case.
 std::string inCopy(const std::function<std::string()>& what) {
-  std::array<int, 2> ends{};
-  if (pipe(ends.data()) != 0) throw std::system_error(errno, std::generic_category(), "pipe");
-  const pid_t child = fork();
-  if (child < 0) throw std::system_error(errno, std::generic_category(), "fork");
-  if (child == 0) {
-    close(ends[0]);
+  const auto [child, output] = startCopy([&](int out) {
     std::string said;
     try {
       said = what();
@@ -68,22 +63,19 @@ std::string inCopy(const std::function<std::string()>& what) {
       said = std::string("threw: ") + error.what();
     }
     for (std::size_t done = 0; done < said.size();) {
-      const ssize_t wrote = write(ends[1], said.data() + done, said.size() - done);
+      const ssize_t wrote = write(out, said.data() + done, said.size() - done);
       if (wrote <= 0) break;
       done += static_cast<std::size_t>(wrote);
     }
-    close(ends[1]);
-    _exit(0);
-  }
-  close(ends[1]);
+  });
   std::string said;
   char chunk[4096];
-  for (ssize_t got; (got = read(ends[0], chunk, sizeof chunk)) != 0;) {
+  for (ssize_t got; (got = read(output, chunk, sizeof chunk)) != 0;) {
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) break;
     said.append(chunk, static_cast<std::size_t>(got));
   }
-  close(ends[0]);
+  close(output);
   int status = 0;
   waitpid(child, &status, 0);
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) said += " (and then the copy crashed)";

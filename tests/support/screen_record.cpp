@@ -21,6 +21,7 @@
 #include "engine/scroll_list.h"
 #include "engine/slider.h"
 #include "engine/text.h"
+#include "support/copies.h"
 #include "support/record_words.h"
 #include "support/tour.h"
 #include "view/diagram.h"
@@ -560,24 +561,10 @@ std::vector<Answer> probe(Engine& engine, const std::vector<Point>& points,
   std::vector<Answer> answers(points.size());
   std::size_t next = 0;
   while (next < points.size()) {
-    std::array<int, 2> ends{};
-    if (pipe(ends.data()) != 0) throw std::system_error(errno, std::generic_category(), "pipe");
-    const pid_t child = fork();
-    if (child < 0) throw std::system_error(errno, std::generic_category(), "fork");
-    if (child == 0) {
-      close(ends[0]);
-      int status = 0;
-      try {
-        probeFrom(engine, points, next, fingerprint, ends[1]);
-      } catch (...) {
-        status = 1;
-      }
-      close(ends[1]);
-      _exit(status);
-    }
-    close(ends[1]);
-    const std::vector<std::uint64_t> words = readAll(ends[0]);
-    close(ends[0]);
+    const auto [child, output] =
+        startCopy([&](int out) { probeFrom(engine, points, next, fingerprint, out); });
+    const std::vector<std::uint64_t> words = readAll(output);
+    close(output);
     const std::size_t from = next;
     for (std::size_t at = 0; at + 4 <= words.size();) {
       const std::size_t index = words[at];
