@@ -28,7 +28,10 @@ void click(Node& node) {
 void onRelease(Node& node, std::function<void()> action) {
   node.onTouch([action = std::move(action)](const TouchEvent& event) {
     if (event.givenLate) return false;
-    if (event.phase == TouchPhase::ended) action();
+    if (event.phase == TouchPhase::ended) {
+      event.takenAsTap = true;
+      action();
+    }
     return true;
   });
 }

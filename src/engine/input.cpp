@@ -166,10 +166,14 @@ void Input::pressGestures() {
 
 void Input::finish(int id, TouchPhase phase) {
   if (const auto unheard = unheard_.extract(id)) lift(unheard.mapped(), phase, false);
-  const auto entry = touches_.extract(id);
+  auto entry = touches_.extract(id);
   if (entry.empty()) return;
-  const Touch& touch = entry.mapped();
-  if (touch.focus) offer({touch.focus.get()}, eventFor(phase, id, touch));
+  Touch& touch = entry.mapped();
+  if (touch.focus) {
+    const TouchEvent event = eventFor(phase, id, touch);
+    offer({touch.focus.get()}, event);
+    touch.takenAsTap = event.takenAsTap;
+  }
   lift(touch, phase, true);
 }
 
@@ -177,7 +181,8 @@ void Input::lift(const Touch& touch, TouchPhase phase, bool heard) {
   // What a cancelled finger does until it lifts is ignored, and so is its lift.
   if (phase == TouchPhase::cancelled) return;
   Series& series = *touch.series;
-  if (touch.inGesture && !touch.followsOn) {
+  const bool slid = touch.inGesture && !touch.takenAsTap;
+  if (slid && !touch.followsOn) {
     // A swipe or a pinch is no tap, and a tap soon after it is a single one.
     if (series_ == touch.series) series_.reset();
     return;
@@ -185,7 +190,7 @@ void Input::lift(const Touch& touch, TouchPhase phase, bool heard) {
   series.lastStart = touch.start;
   series.lastEnd = touch.position;
   series.liftTime = clock_.now();
-  if (touch.inGesture) {
+  if (slid) {
     // A slide between taps keeps what the series was meant for, but the taps after it are not the
     // second of a double tap.
     series.taps = 0;

@@ -24,6 +24,9 @@ namespace quorvane {
 /// or a tick stood. A control of the same look in the same place counts as the one that was there.
 /// A press held back still goes, once it turns out to drag or to be a finger of a pinch, to what
 /// follows a finger, as a list or a slider does, but to no control that acts on a tap.
+///
+/// A press that a control took as a tap, as a button takes its release, is a tap of its series
+/// however far the finger slid. A swipe that only a list, a slider or the picture followed is none.
 class Input {
  public:
   Input(Stage& stage, const Clock& clock) : stage_(stage), clock_(clock) {}
@@ -95,6 +98,8 @@ class Input {
     bool heldBack = false;
     /// Held back, and given once it turned out to be no tap.
     bool givenLate = false;
+    /// A control acted on its end as on a tap.
+    bool takenAsTap = false;
   };
 
   void begin(int id, Point position);

@@ -26,6 +26,10 @@ struct TouchEvent {
   /// pinches. It is for what follows a finger: a control that acts on a tap takes none of it, since
   /// the earlier tap is what brought that control under the finger.
   bool givenLate = false;
+  /// Set by a control that acts on the touch's end as on a tap, wherever the finger has gone, as a
+  /// button does on its release. The touch then counts as a tap of its quick series, however far
+  /// it slid, so that the taps that follow soon are the careless tail of this one.
+  mutable bool takenAsTap = false;
 
   bool isOver() const { return phase == TouchPhase::ended || phase == TouchPhase::cancelled; }
 };

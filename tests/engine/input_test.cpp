@@ -209,6 +209,35 @@ TEST_F(QuickSeriesTest, GoesOnWhateverComesBetweenItsTaps) {
   }
 }
 
+/// A button acts on its release wherever the finger has slid, and what it brings under the finger
+/// is then as far from the next tap's reach as after a still tap. After a swipe that only the
+/// screen followed, the next tap is a single one.
+TEST_F(QuickSeriesTest, APressThatAControlTookAsATapBeginsItsSeriesHoweverFarItSlid) {
+  Rectangle& button = addSquare(stage);
+  button.onTouch([&](const TouchEvent& event) {
+    if (event.phase == TouchPhase::ended) {
+      event.takenAsTap = true;
+      button.setVisible(false);
+      control.setVisible(true);
+    }
+    return true;
+  });
+  driver.drag(middle, middle + Point{30, 0});
+  driver.wait(200);
+  driver.tap(middle);
+  EXPECT_THAT(taken(), ElementsAre("control began", "control cancelled"));
+
+  control.setVisible(false);
+  driver.wait(400);
+  driver.drag(middle, middle + Point{30, 0});
+  control.setVisible(true);
+  driver.wait(200);
+  driver.tap(middle);
+  const std::vector<std::string> swiped = taken();
+  EXPECT_THAT(std::vector(swiped.end() - 3, swiped.end()),
+              ElementsAre("control began", "control ended", "control tap"));
+}
+
 /// A finger that rests on the screen, as a thumb holding a tablet does, leaves the taps beside it
 /// to series of their own.
 TEST_F(QuickSeriesTest, ATapBesideARestingFingerIsASingleOne) {

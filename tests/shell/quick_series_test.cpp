@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <sstream>
+#include <tuple>
 
 #include "support/copies.h"
 #include "support/model_screen_test.h"
@@ -19,17 +20,19 @@ namespace {
 inline constexpr Size sidewaysPhone{800, 360};
 
 /// Taps that follow each other: each pressed `gap` ms after the last one lifted, and held for
-/// `hold` ms. Each after the first slides `slide` px sideways before it lifts.
+/// `hold` ms. The first slides `firstSlide` px sideways before it lifts, and each after it `slide`.
 struct Series {
   int taps;
   double gap;
   double hold;
+  double firstSlide;
   double slide;
 };
 
 std::ostream& operator<<(std::ostream& out, const Series& series) {
   return out << series.taps << " taps, " << series.gap << " ms apart, held " << series.hold
-             << " ms, sliding " << series.slide << " px";
+             << " ms, the first sliding " << series.firstSlide << " px and the others "
+             << series.slide << " px";
 }
 
 /// From the first press to when the outcome is read: after the longest series has settled.
@@ -122,10 +125,10 @@ std::string tappedInSeries(Driver& driver, const Control& control, const Series&
   const double start = driver.engine().clock.now();
   // Towards the middle, so that the finger stays on the screen.
   const double inwards = control.place.x < driver.size().width / 2 ? 1 : -1;
-  const Point slid = control.place + Point{inwards * series.slide, 0};
   for (int tap = 0; tap < series.taps; ++tap) {
     if (tap > 0) driver.wait(series.gap);
-    holdAndLift(driver, control.place, series.hold, tap > 0 ? slid : control.place);
+    const double slide = tap > 0 ? series.slide : series.firstSlide;
+    holdAndLift(driver, control.place, series.hold, control.place + Point{inwards * slide, 0});
   }
   driver.wait(start + outcomeTime - driver.engine().clock.now());
   return outcomeOf(driver);
@@ -245,14 +248,20 @@ const Case cases[] = {
     {"Got it!", on(page(false, 3), "Got it!"), helpUnseen},
 };
 
-/// Every series of the sweep: the pause after a short hold falls inside a menu's fade, and the
-/// slides go from none to past what still counts as a tap on every shape.
-std::vector<Series> allSeries() {
+/// Every series of that many taps in the sweep, on a screen of that size: the pause after a short
+/// hold falls inside a menu's fade, and the slides go from none to past what still counts as a tap,
+/// for the first tap and for the others, in proportion to the screen.
+std::vector<Series> allSeries(int taps, Size screen) {
+  // On a phone 540 px wide, which counts 13.5 px as a slide.
+  const double scale = std::min(screen.width, screen.height) / phone.width;
   std::vector<Series> all;
-  for (const int taps : {2, 3}) {
-    for (const double gap : {80, 190, 290}) {
-      for (const double hold : {40, 200}) {
-        for (const double slide : {0, 5, 14, 30}) all.push_back({taps, gap, hold, slide});
+  for (const double gap : {80, 190, 290}) {
+    for (const double hold : {40, 200}) {
+      for (const double first : {0, 5, 14, 30}) {
+        for (const double slide : {0, 5, 14, 30}) {
+          const auto scaled = [scale](double px) { return std::round(10 * px * scale) / 10; };
+          all.push_back({taps, gap, hold, scaled(first), scaled(slide)});
+        }
       }
     }
   }
@@ -275,17 +284,29 @@ std::vector<Target> allTargets() {
   return all;
 }
 
-std::string nameOf(const testing::TestParamInfo<Target>& info) {
-  const Size size = info.param.size;
-  return std::string(info.param.device.platform == Platform::android ? "android" : "chromebook") +
+std::string nameOf(const Target& target) {
+  const Size size = target.size;
+  return std::string(target.device.platform == Platform::android ? "android" : "chromebook") +
          std::to_string(int(size.width)) + "x" + std::to_string(int(size.height));
 }
 
-class QuickSeries : public testing::TestWithParam<Target> {};
+/// Series of two taps and of three are swept apart, which halves the time that each test takes.
+using Sweep = std::tuple<Target, int>;
+
+void PrintTo(const Target& target, std::ostream* out) {
+  *out << nameOf(target);
+}
+
+std::string sweepName(const testing::TestParamInfo<Sweep>& info) {
+  return nameOf(std::get<0>(info.param)) + "_" + std::to_string(std::get<1>(info.param)) + "taps";
+}
+
+class QuickSeries : public testing::TestWithParam<Sweep> {};
 
 TEST_P(QuickSeries, EndsAsItsFirstTapOrAsTapsOnAControlOfTheSameLookInItsPlace) {
-  const auto [size, device] = GetParam();
-  const std::vector<Series> sweep = allSeries();
+  const auto [target, length] = GetParam();
+  const auto [size, device] = target;
+  const std::vector<Series> sweep = allSeries(length, size);
   for (const auto& [name, setup, record, everywhere] : cases) {
     Driver driver({.size = size, .device = device, .record = record});
     const std::optional<Control> control = setup(driver);
@@ -309,7 +330,9 @@ TEST_P(QuickSeries, EndsAsItsFirstTapOrAsTapsOnAControlOfTheSameLookInItsPlace) 
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(On, QuickSeries, testing::ValuesIn(allTargets()), nameOf);
+INSTANTIATE_TEST_SUITE_P(On, QuickSeries,
+                         testing::Combine(testing::ValuesIn(allTargets()), testing::Values(2, 3)),
+                         sweepName);
 
 }  // namespace
 }  // namespace quorvane
