@@ -12,6 +12,8 @@ namespace {
 constexpr double dragDistance = 0.025;
 constexpr double doubleTapDistance = 0.08;
 constexpr double doubleTapTime = 300;
+/// The fingers of a series that are meant for what lay under the first of them.
+constexpr int fingersMeantAlike = 3;
 /// In content units: closer than this, a control stands where it stood.
 constexpr double samePlace = 0.5;
 
@@ -95,8 +97,8 @@ void Input::cancelStaleTouches() {
 
 void Input::begin(int id, Point position) {
   finish(id, TouchPhase::cancelled);  // In case the host lost the end of this finger's last touch.
-  const bool followsOn = followsClosely(position);
-  if (!followsOn) series_ = std::make_shared<Series>();
+  if (!followsClosely(position)) series_ = std::make_shared<Series>();
+  const bool followsOn = series_->fingers++ % fingersMeantAlike != 0;
 
   const std::vector<Sight> shown = seeAt(position);
   Touch fresh{.start = position,

@@ -27,6 +27,10 @@ namespace quorvane {
 ///
 /// A press that a control took as a tap, as a button takes its release, is a tap of its series
 /// however far the finger slid. A swipe that only a list, a slider or the picture followed is none.
+///
+/// A series swallows the careless tail of a double or triple tap, but not a pupil's taps again and
+/// again, as on pause until it pauses: so its fourth finger, and each third one after, is meant for
+/// what lies under it, as its first was. The count goes on, so two double clicks still zoom twice.
 class Input {
  public:
   Input(Stage& stage, const Clock& clock) : stage_(stage), clock_(clock) {}
@@ -67,8 +71,10 @@ class Input {
 
   /// Fingers that came down soon after each other and near each other.
   struct Series {
-    /// What lay within reach of its first press.
+    /// What lay within reach of the press that it was last meant for.
     std::vector<Sight> seen;
+    /// The fingers that have come down in it, heard or not.
+    int fingers = 0;
     /// The taps since it began, or since a finger of it last slid, whether or not they were
     /// offered.
     int taps = 0;
@@ -89,7 +95,7 @@ class Input {
     std::vector<Ref<Node>> holders;
     /// What was within reach of its start, and the holders.
     std::vector<Sight> seen;
-    /// It came down in a series that an earlier finger began.
+    /// It came down in a series that was meant for an earlier finger.
     bool followsOn = false;
     /// The series that it came down in, which a later finger may have left for one of its own.
     std::shared_ptr<Series> series;

@@ -297,6 +297,10 @@ void PrintTo(const Target& target, std::ostream* out) {
   *out << nameOf(target);
 }
 
+std::string targetName(const testing::TestParamInfo<Target>& info) {
+  return nameOf(info.param);
+}
+
 std::string sweepName(const testing::TestParamInfo<Sweep>& info) {
   return nameOf(std::get<0>(info.param)) + "_" + std::to_string(std::get<1>(info.param)) + "taps";
 }
@@ -329,6 +333,61 @@ TEST_P(QuickSeries, EndsAsItsFirstTapOrAsTapsOnAControlOfTheSameLookInItsPlace) 
     }
   }
 }
+
+/// The year in the time box, as in "120 yrs"; empty while it shows none.
+std::string yearShown(Driver& driver) {
+  for (const Text* text : driver.shown<Text>()) {
+    if (text->text().ends_with(" yrs") || text->text().ends_with(" yr")) return text->text();
+  }
+  return "";
+}
+
+/// Whether the run goes on, as its year does, or where it stays.
+std::string runState(Driver& driver) {
+  driver.wait(100);
+  const std::string year = yearShown(driver);
+  driver.wait(300);
+  return yearShown(driver) == year ? "paused at " + year + " with " + iconsShown(driver) : "plays";
+}
+
+class AgainAndAgain : public testing::TestWithParam<Target> {};
+
+/// A pupil who taps pause again and again, as quickly as a double tap's taps come, means it, and so
+/// does one who taps play again after a pause: the series swallows the two taps after its first,
+/// which may be the careless end of a double or triple tap, but no more.
+TEST_P(AgainAndAgain, PauseAndPlayActByTheFourthTapOfASeries) {
+  const auto [size, device] = GetParam();
+  Driver driver({.size = size, .device = device});
+  driver.openModel();
+  const Point place = driver.placeOf("playIcon");
+  struct Start {
+    const char* first;
+    bool playing;
+  };
+  for (const auto& [first, playing] : {Start{"play", false}, Start{"pause", true}}) {
+    if (playing) {
+      driver.tap(place);
+      driver.wait(slowTapGap);
+    }
+    for (const double gap : {200, 250, 300}) {
+      for (int taps = 1; taps <= 4; ++taps) {
+        const std::string state = inCopy([&] {
+          for (int tap = 0; tap < taps; ++tap) {
+            if (tap > 0) driver.wait(gap);
+            holdAndLift(driver, place, 50, place);
+          }
+          return runState(driver);
+        });
+        // The first tap turns it, and the fourth turns it back; the two between are swallowed.
+        const bool turnedOnce = taps < 4;
+        EXPECT_EQ(state == "plays", turnedOnce != playing)
+            << first << " and " << taps - 1 << " taps more, " << gap << " ms apart: " << state;
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(On, AgainAndAgain, testing::ValuesIn(allTargets()), targetName);
 
 INSTANTIATE_TEST_SUITE_P(On, QuickSeries,
                          testing::Combine(testing::ValuesIn(allTargets()), testing::Values(2, 3)),
