@@ -37,6 +37,9 @@ void Engine::cancelTouches() {
 }
 
 bool Engine::key(Key which, KeyPhase phase) {
+  // A key that the app ignores is still kept from the platform: its release may end a press that
+  // went down for the app.
+  if (!input.hears(which, phase)) return true;
   const KeyEvent event{which, phase};
   events.send(event);
   tidyUp();

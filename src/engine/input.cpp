@@ -85,6 +85,14 @@ void Input::wheel(const WheelEvent& event) {
 void Input::cancelTouches() {
   while (!touches_.empty()) finish(touches_.begin()->first, TouchPhase::cancelled);
   while (!unheard_.empty()) finish(unheard_.begin()->first, TouchPhase::cancelled);
+  keysDown_.clear();
+}
+
+bool Input::hears(Key key, KeyPhase phase) {
+  if (phase == KeyPhase::up) return keysDown_.erase(key) > 0;
+  if (blocked_) return false;
+  keysDown_.insert(key);
+  return true;
 }
 
 void Input::cancelStaleTouches() {

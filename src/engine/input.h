@@ -1,12 +1,15 @@
-// Turns the host's fingers and wheel into events for nodes: hit-testing, touch focus and taps.
+// Turns the host's fingers and wheel into events for nodes: hit-testing, touch focus and taps. It
+// also says which keys the app hears.
 #pragma once
 
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "engine/input_events.h"
 #include "engine/stage.h"
 #include "engine/timers.h"
 
@@ -44,8 +47,13 @@ class Input {
   /// Ignores all that begins while blocked.
   void setBlocked(bool blocked) { blocked_ = blocked; }
 
-  /// Cancels every touch in progress. What those fingers do until they lift is ignored.
+  /// Cancels every touch in progress, and every press of a key. What those fingers and keys do
+  /// until they lift is ignored.
   void cancelTouches();
+
+  /// Whether the app is to hear a key go down or up. A key acts only where it went down, as a
+  /// finger does: one held across a change of screen does nothing on the next.
+  bool hears(Key key, KeyPhase phase);
 
   /// Cancels the touches on nodes that have been hidden or removed since they were pressed, so that
   /// no release acts on a button that is no longer there.
@@ -136,6 +144,8 @@ class Input {
   std::map<int, Touch> unheard_;
   /// The series that the last finger came down in.
   std::shared_ptr<Series> series_;
+  /// The keys that went down while input was heard, and have not been let go or cancelled since.
+  std::set<Key> keysDown_;
   bool multiTouch_ = false;
   bool blocked_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <stdexcept>
@@ -33,6 +34,7 @@ class DesktopLoop final : public StageDriver {
 
   Engine& engine() override { return app_.engine(); }
   const App& app() const { return app_; }
+  const TestHost& host() const { return host_; }
 
   /// Runs the loop until every step has acted, or one has waited in vain.
   void run(const std::vector<Step>& steps) {
@@ -101,6 +103,13 @@ class DesktopLoop final : public StageDriver {
               .clicks = 1,
               .x = static_cast<int>(share.x * window.width),
               .y = static_cast<int>(share.y * window.height)}});
+  }
+  /// A key held down repeats its going down.
+  static void pushKey(Uint32 type, SDL_Keycode key, bool repeat = false) {
+    push({.key = {.type = type,
+                  .state = static_cast<Uint8>(type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED),
+                  .repeat = static_cast<Uint8>(repeat),
+                  .keysym = {.sym = key}}});
   }
   void pushWheel(Point content, int notches, float preciseNotches) {
     const Point share = shareOf(content);
@@ -175,6 +184,63 @@ TEST(DesktopInput, AFingerTapPressesWhatIsUnderItAndTwoFingersZoom) {
   });
   EXPECT_GT(loop.app().modelView().visualManager.visualsGroup().xScale(), 1.5 * scaleBefore)
       << "after two fingers went from 120 to 240 apart";
+}
+
+/// Only the back keys leave, and only where they went down: a key held across a change of screen,
+/// or across a trip away and back, does nothing where it is let go.
+TEST(DesktopInput, OnlyABackKeyPressedOnTheMainMenuLeavesIt) {
+  DesktopLoop loop(chromebookDevice);
+  const auto click = [&loop](std::string_view name) {
+    loop.pushClick(SDL_MOUSEBUTTONDOWN, loop.placeOf(name));
+    loop.pushClick(SDL_MOUSEBUTTONUP, loop.placeOf(name));
+  };
+  const auto exits = [&loop] {
+    return std::count(loop.host().requests.begin(), loop.host().requests.end(), "exit");
+  };
+  const auto expectExits = [&](long count, const std::string& after) {
+    return loop.onScene(sceneName::mainMenu, [&, count, after] {
+      EXPECT_EQ(exits(), count) << "exits after " << after;
+    });
+  };
+  std::vector<DesktopLoop::Step> steps = {
+      loop.onScene(sceneName::mainMenu, [&] { click("the Model"); }),
+      loop.onScene(sceneName::modelScene,
+                   [&] {
+                     DesktopLoop::pushKey(SDL_KEYDOWN, SDLK_b);
+                     click("backIcon");
+                   }),
+      loop.onScene(sceneName::mainMenu,
+                   [] {
+                     DesktopLoop::pushKey(SDL_KEYDOWN, SDLK_b, true);
+                     DesktopLoop::pushKey(SDL_KEYUP, SDLK_b);
+                   }),
+      expectExits(0, "b held from the model screen"),
+      DesktopLoop::then([&] {
+        DesktopLoop::pushKey(SDL_KEYDOWN, SDLK_b);
+        click("infoIcon");
+      }),
+      loop.onScene(sceneName::infoMenu, [&] { click("backIcon"); }),
+      loop.onScene(sceneName::mainMenu, [] { DesktopLoop::pushKey(SDL_KEYUP, SDLK_b); }),
+      expectExits(0, "b held through the information menu"),
+  };
+  struct Press {
+    SDL_Keycode key;
+    bool leaves;
+  };
+  long left = 0;
+  for (const auto [key, leaves] :
+       {Press{SDLK_b, true}, Press{SDLK_AC_BACK, true}, Press{SDLK_SPACE, false},
+        Press{SDLK_RETURN, false}, Press{SDLK_ESCAPE, false}, Press{SDLK_TAB, false},
+        Press{SDLK_LSHIFT, false}, Press{SDLK_LEFT, false}, Press{SDLK_UP, false},
+        Press{SDLK_a, false}, Press{SDLK_q, false}, Press{SDLK_BACKSPACE, false}}) {
+    steps.push_back(DesktopLoop::then([key] {
+      DesktopLoop::pushKey(SDL_KEYDOWN, key);
+      DesktopLoop::pushKey(SDL_KEYUP, key);
+    }));
+    left += leaves;
+    steps.push_back(expectExits(left, SDL_GetKeyName(key)));
+  }
+  loop.run(steps);
 }
 
 TEST(DesktopInput, TheWheelScrollsAListAFewLinesANotch) {

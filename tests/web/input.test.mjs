@@ -213,6 +213,38 @@ for (const [name, goBack] of [
   });
 }
 
+visitTest('a key acts only on the screen where it went down', laptop, async (visit, page) => {
+  await visit.openModel();
+  // Each way out is noted in place of being taken, so that the visit goes on.
+  await page.evaluate(() => {
+    window.exits = [];
+    history.go = (delta) => exits.push(`go ${delta}`);
+    window.close = () => exits.push('close');
+  });
+  const exitsSince = () => page.evaluate(() => exits.splice(0).length);
+
+  await page.keyboard.down('b');
+  await visit.tap(await visit.outermostPicture(-1, -1));
+  await visit.find('the Model');
+  await page.keyboard.down('b'); // As a key held down repeats.
+  await page.keyboard.up('b');
+  await visit.settle();
+  assert.equal(await exitsSince(), 0, 'b held from the model screen leaves the main menu');
+
+  const press = (key) => () => page.keyboard.press(key);
+  const others = ['Space', 'Enter', 'Escape', 'Tab', 'Shift', 'Backspace', 'ArrowLeft', 'ArrowUp'];
+  for (const [name, leaves, act] of [
+    ['b', true, press('b')],
+    ['Shift+B', true, press('Shift+B')],
+    ["the browser's back", true, () => page.evaluate(() => history.back())],
+    ...[...others, 'ArrowRight', 'ArrowDown', 'a', 'n', 'q'].map((key) => [key, false, press(key)]),
+  ]) {
+    await act();
+    await visit.settle();
+    assert.equal(await exitsSince(), leaves ? 1 : 0, `${name} on the main menu`);
+  }
+});
+
 visitTest(
   'with no page to go back to, an exit leaves the app running',
   laptop,

@@ -81,6 +81,7 @@ void EventLoop::handle(const SDL_Event& event) {
       return handleFinger(TouchPhase::ended, event.tfinger);
     case SDL_KEYDOWN:
     case SDL_KEYUP:
+      if (event.key.repeat) break;  // A key held down is still the one press.
       engine_.key(toKey(event.key.keysym.sym),
                   event.key.state == SDL_PRESSED ? KeyPhase::down : KeyPhase::up);
       break;

@@ -16,6 +16,7 @@ export function listenForInput(canvas, backButton, app, loop) {
   ]) {
     addEventListener(type, (event) => {
       if (event.ctrlKey || event.metaKey || event.altKey) return; // The browser's own shortcuts.
+      if (event.repeat) return; // A key held down is still the one press.
       loop.send(() => app.key(event.key?.toLowerCase() === 'b' ? Key.b : Key.other, phase));
     });
   }
