@@ -28,11 +28,11 @@ bool isTrue(const json& value) {
 }  // namespace
 
 AppData::AppData(const Data& data) : data_(data) {
-  if (!takeInStored()) save();
+  if (!takeIn(data_.loadText(fileName))) save();
 }
 
-bool AppData::takeInStored() {
-  const auto record = data_.loadJSONData(fileName);
+bool AppData::takeIn(const std::optional<std::string>& stored) {
+  const auto record = stored ? Data::decode(*stored) : std::nullopt;
   if (!record || !record->is_object()) return false;
   for (const auto& [key, flag] : flags) {
     this->*flag |= record->contains(key) && isTrue(record->at(key));
@@ -49,7 +49,13 @@ bool AppData::takeInStored() {
 }
 
 bool AppData::save() {
-  takeInStored();
+  const std::optional<std::string> stored = data_.loadText(fileName);
+  // An empty record holds nothing to recover, and its copy would replace one that may. Without the
+  // copy, the record is not written over.
+  if (!takeIn(stored) && stored && !stored->empty() &&
+      !data_.saveText(*stored, unreadableFileName, Durability::flushed)) {
+    return false;
+  }
   json record;
   for (const auto& [key, flag] : flags) {
     if (this->*flag) record[key] = true;

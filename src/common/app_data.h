@@ -11,12 +11,17 @@ namespace quorvane {
 class AppData {
  public:
   static constexpr const char* fileName = "appData.json";
+  /// Where a stored record that cannot be read is kept before a new one replaces it. The app's own
+  /// saves are whole, so only a copy, a sync or the disk damages the record, and what is left of a
+  /// pupil's progress in it may still be recovered by hand. Only the latest is kept.
+  static constexpr const char* unreadableFileName = "appData.unreadable.json";
 
   /// Reads the record, keeping whatever of it is sound. Without one, saves that of a first start.
   explicit AppData(const Data& data);
 
-  /// First takes in whatever is stored, since another tab or window may have added to it. If the
-  /// writing fails the record still holds for the rest of this run of the app.
+  /// First takes in whatever is stored, since another tab or window may have added to it, or keeps
+  /// what is stored aside if it cannot be read. If the writing fails the record still holds for the
+  /// rest of this run of the app.
   bool save();
 
   bool quoteShown = false;
@@ -30,7 +35,7 @@ class AppData {
 
  private:
   /// Adds whatever is sound of the stored record, and says whether there was one.
-  bool takeInStored();
+  bool takeIn(const std::optional<std::string>& stored);
 
   const Data& data_;
 };

@@ -20,6 +20,21 @@ std::optional<json> Data::loadJSONDataResource(const std::string& fileName) cons
   return load(Folder::resources, fileName);
 }
 
+std::optional<std::string> Data::loadText(const std::string& fileName) const {
+  return host_.readFile(Folder::documents, fileName);
+}
+
+bool Data::saveText(std::string_view text, const std::string& fileName,
+                    Durability durability) const {
+  return host_.writeDocument(fileName, text, durability);
+}
+
+std::optional<json> Data::decode(const std::string& text) {
+  json value = json::parse(text, nullptr, /*allow_exceptions=*/false);
+  if (value.is_discarded()) return std::nullopt;
+  return std::optional<json>(std::in_place, std::move(value));
+}
+
 json Data::requireResource(const std::string& fileName) const {
   auto value = loadJSONDataResource(fileName);
   if (!value) throw std::runtime_error("cannot read the resource " + fileName);
@@ -28,10 +43,7 @@ json Data::requireResource(const std::string& fileName) const {
 
 std::optional<json> Data::load(Folder folder, const std::string& fileName) const {
   const auto text = host_.readFile(folder, fileName);
-  if (!text) return std::nullopt;
-  json value = json::parse(*text, nullptr, /*allow_exceptions=*/false);
-  if (value.is_discarded()) return std::nullopt;
-  return std::optional<json>(std::in_place, std::move(value));
+  return text ? decode(*text) : std::nullopt;
 }
 
 }  // namespace quorvane

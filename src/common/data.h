@@ -4,6 +4,7 @@
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/host.h"
 
@@ -19,6 +20,13 @@ class Data {
 
   std::optional<nlohmann::json> loadJSONData(const std::string& fileName) const;
   std::optional<nlohmann::json> loadJSONDataResource(const std::string& fileName) const;
+
+  /// A document's bytes as they are, JSON or not, so that one that does not decode can be kept.
+  std::optional<std::string> loadText(const std::string& fileName) const;
+  bool saveText(std::string_view text, const std::string& fileName, Durability durability) const;
+
+  /// Nothing for a text that is not JSON.
+  static std::optional<nlohmann::json> decode(const std::string& text);
 
   /// For a resource that the app cannot do without: throws std::runtime_error instead.
   nlohmann::json requireResource(const std::string& fileName) const;

@@ -23,27 +23,48 @@ class FilesTest : public testing::Test {
   Data data{host};
 };
 
-TEST_F(FilesTest, ADamagedRecordGivesThatOfAFirstStart) {
+/// A record that cannot be read is kept beside the new one, byte for byte, before it is replaced.
+TEST_F(FilesTest, ADamagedRecordGivesThatOfAFirstStartAndIsKeptAside) {
   const json firstStart =
       json::parse(R"({"chapterUnlockedData":[true],"levelUnlockedData":[true]})");
   const std::string deep = std::string(200000, '[') + std::string(200000, ']');
-  const std::string damaged[] = {
-      "",
-      R"({"quoteShown": tr)",
-      std::string("\xff\xfe\0\x01", 4),
-      "5",
-      "{}",
-      R"({"quoteShown": 1, "levelUnlockedData": {"2": true}, "chapterUnlockedData": [0, "x"]})",
-      deep,
-      R"({"helpShown": )" + deep + R"(, "levelUnlockedData": )" + deep + "}",
+  struct Damaged {
+    std::string contents;
+    /// Whether it is kept: it is no record, and not empty.
+    bool kept;
   };
-  for (const std::string& contents : damaged) {
+  const Damaged damaged[] = {
+      {"", false},
+      {R"({"quoteShown": tr)", true},
+      {std::string("\xff\xfe\0\x01", 4), true},
+      {"5", true},
+      {R"({"levelUnlockedData": [true, true]} x)", true},
+      {"{}", false},
+      {R"({"quoteShown": 1, "levelUnlockedData": {"2": true}, "chapterUnlockedData": [0, "x"]})",
+       false},
+      {deep, true},
+      {R"({"helpShown": )" + deep + R"(, "levelUnlockedData": )" + deep + "}", false},
+  };
+  const std::filesystem::path copy = host.documents() / AppData::unreadableFileName;
+  for (const auto& [contents, kept] : damaged) {
+    std::filesystem::remove(copy);
     host.writeDocument(AppData::fileName, contents, Durability::buffered);
     AppData appData(data);
+    EXPECT_EQ(host.readFile(Folder::documents, AppData::unreadableFileName),
+              kept ? std::optional(contents) : std::nullopt)
+        << contents.substr(0, 40);
     host.writeDocument(AppData::fileName, contents, Durability::buffered);  // And again meanwhile.
     EXPECT_TRUE(appData.save());
     EXPECT_EQ(document(AppData::fileName), firstStart) << contents.substr(0, 40);
   }
+}
+
+TEST_F(FilesTest, ADamagedRecordThatCannotBeKeptAsideIsNotReplaced) {
+  host.writeDocument(AppData::fileName, "[true", Durability::buffered);
+  std::filesystem::create_directories(host.documents() / AppData::unreadableFileName / "taken");
+  AppData appData(data);
+  EXPECT_FALSE(appData.save());
+  EXPECT_EQ(host.readFile(Folder::documents, AppData::fileName), "[true");
 }
 
 TEST_F(FilesTest, ARecordKeepsItsSoundKeys) {

@@ -146,6 +146,35 @@ for (const [state, spoil] of [
   });
 }
 
+// The app's own saves are whole, so a record that cannot be read was damaged by something else, and
+// a teacher may still recover from it what a pupil had done.
+for (const [name, record] of [
+  ['cut short', '{"quoteShown":true,"termsAgreed":true,"levelUnlockedData":[true,true,tr'],
+  ['of binary bytes', '\u0000\u0001\u007f\u00ff\ufffe\u{1f332}\u0007'],
+  ['of a bare array', '[true,true,true]'],
+  ['followed by stray bytes', '{"quoteShown":true,"termsAgreed":true} x'],
+]) {
+  visitTest(
+    `a record ${name} is kept aside, and the app starts afresh`,
+    laptop,
+    async (visit, page) => {
+      await page.addInitScript((text) => {
+        if (location.href !== 'about:blank') localStorage['quorvane/appData.json'] ??= text;
+      }, record);
+      // Through the quotation to the terms.
+      await visit.open();
+      await visit.find('AGREE & CONTINUE');
+      const stored = (file) => page.evaluate((key) => localStorage[key], `quorvane/${file}`);
+      assert.equal(await stored('appData.unreadable.json'), record);
+      assert.deepEqual(await visit.document('appData.json'), {
+        chapterUnlockedData: [true],
+        levelUnlockedData: [true],
+        quoteShown: true,
+      });
+    },
+  );
+}
+
 visitTest('a screenshot is downloaded as a PNG of the content', phone, async (visit, page) => {
   await visit.openModel();
   const before = await visit.drawn();
