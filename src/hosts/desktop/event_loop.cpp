@@ -3,7 +3,8 @@
 namespace quorvane {
 namespace {
 
-/// Playback advances a step a frame, so this also sets its pace on displays of any rate.
+/// Playback advances a step a frame, so this also sets its pace, where the display can show a frame
+/// this often: the window waits for the display to show each.
 constexpr double frameInterval = 16;
 /// After a late frame the next comes sooner, but never sooner than this. So the frames keep their
 /// pace, and after a stall they go on from there with no burst. The browser's loop does the same.

@@ -1,7 +1,9 @@
 // Gives the app the real time, and a frame when it asks for one. With nothing to do it asks the
 // browser for nothing until input comes or the next timer is due.
 
-// Playback advances a step a frame, so this also sets its pace on displays of any rate.
+// Playback advances a step a frame, so this also sets its pace, on a display that shows at least
+// 60 frames a second. On a slower one a run takes longer in proportion, while fades and slides,
+// which go by the clock, keep their time.
 const frameInterval = 16;
 // After a late frame the next may come this soon, which keeps the pace on a display whose own
 // interval does not divide ours.
