@@ -205,7 +205,7 @@ struct Case {
   const char* control;
   Setup setup;
   const char* record = returningUser;
-  /// Whether every build has it: a Chromebook has no camera.
+  /// Whether every build has it: a Chromebook has no camera, and no exit icon.
   bool everywhere = true;
 };
 
@@ -219,6 +219,7 @@ const Case cases[] = {
     {"a chapter title's back icon", on(chapterTitle, "backIcon")},
     {"a story page's back icon", on(page(true, 0), "backIcon")},
     {"a question's back icon", on(puzzle({}), "backIcon")},
+    {"the main menu's exit icon", on(menus({}), "exitIcon"), returningUser, false},
     {"the Story", on(menus({}), "the Story")},
     {"the Model", on(menus({}), "the Model")},
     {"the puzzles", on(menus({}), "&")},
