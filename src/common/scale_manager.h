@@ -41,6 +41,8 @@ class ScaleManager {
   /// The heights at which icons stand along the top and bottom edges.
   double topRow() const { return wa(0.08); }
   double bottomRow() const { return h() - topRow(); }
+  /// How much of the height each of those rows takes, with the icons' hit areas.
+  double iconRowHeight() const { return wa(0.23); }
 
  private:
   Size content_;

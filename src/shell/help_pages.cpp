@@ -110,6 +110,11 @@ class HelpPage final : public Scene {
     } else {
       auto& gotIt = view.add<Text>("Got it!", scale.at(0.5, 0.8),
                                    TextStyle{Font::robotoCondensed, scale.wa(0.08), white});
+      // Clear of the bar's bottom row, which lies in front and on a squat screen would take the
+      // presses meant for it.
+      const double intoBar =
+          gotIt.boundsInParent().bottom() - (scale.bottomRow() - scale.iconRowHeight() / 2);
+      if (intoBar > 0) gotIt.setY(gotIt.y() - intoBar);
       textModule::underline(gotIt, white, scale.wa(0.01));
       Button(gotIt, [this] { finish(); });
     }

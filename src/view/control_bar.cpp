@@ -39,7 +39,7 @@ ControlBar::ControlBar(const Context& context, double graphHeight,
   touchBlockers_ = &simUI_.add();
   touchBlockers_->swallowInput();
   // As high as the largest hit area, and no higher: the help's own buttons lie behind them.
-  const Size row = {scale.w(), scale.wa(0.23)};
+  const Size row = {scale.w(), scale.iconRowHeight()};
   for (const double y : {top, bottom}) {
     touchBlockers_->add<Rectangle>(Point{scale.w(0.5), y}, row, transparent);
   }
