@@ -48,6 +48,7 @@ Rectangle& addBuffer(Node& node, double factor) {
     return true;
   });
   buffer.onTap([owner](const TapEvent&) { return owner && owner->isShown(); });
+  node.addHitArea(buffer);
   node.toFront();
   return buffer;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/image.h"
+#include "engine/shapes.h"
 #include "engine/text.h"
 
 namespace quorvane {
@@ -129,17 +130,20 @@ void Input::begin(int id, Point position) {
 
 void Input::press(int id, bool mayHoldBack) {
   const Point start = touches_.at(id).start;
+  // What was shown under the start; the nodes handed the touch meanwhile come after.
+  const auto shownAtStart = static_cast<std::ptrdiff_t>(touches_.at(id).seen.size());
   Node* handler = offer(stage_.hitsAt(start), eventFor(TouchPhase::began, id, touches_.at(id)));
   const auto found = touches_.find(id);
   if (!handler || found == touches_.end()) return;
   Touch& touch = found->second;
   if (mayHoldBack) {
     // What lies behind the node that took the press was out of reach: a pupil who taps a tick sees
-    // the tick, and not the picture that its card covers.
+    // the tick, and not the picture that its card covers. What the press was handed on to, as a
+    // hit area hands it to its button, stays within reach.
     const auto isHandler = [handler](const Sight& sight) { return sight.node.get() == handler; };
-    if (const auto reach = std::find_if(touch.seen.begin(), touch.seen.end(), isHandler);
-        reach != touch.seen.end()) {
-      touch.seen.erase(reach + 1, touch.seen.end());
+    const auto shown = touch.seen.begin() + shownAtStart;
+    if (const auto reach = std::find_if(touch.seen.begin(), shown, isHandler); reach != shown) {
+      touch.seen.erase(reach + 1, shown);
     }
   }
   // The handler counts as a holder even if it has already passed the focus on.
@@ -154,6 +158,7 @@ void Input::press(int id, bool mayHoldBack) {
       mayHoldBack && touch.followsOn && taker && !wasThere(*taker, *touch.series)) {
     touch.focus = {};
     touch.holders.clear();
+    touch.reach.clear();
     touch.heldBack = true;
     // The finger may still end a tap, which is offered as ever.
     offer({taker}, eventFor(TouchPhase::cancelled, id, touch));
@@ -200,6 +205,11 @@ void Input::lift(const Touch& touch, TouchPhase phase, bool heard) {
   series.lastStart = touch.start;
   series.lastEnd = touch.position;
   series.liftTime = clock_.now();
+  // What it is meant for, and what a later finger anywhere within its reach is meant for too.
+  if (!touch.followsOn) {
+    series.meantStart = touch.start;
+    series.control = touch.takenAsTap ? touch.reach : std::vector<Sight>{};
+  }
   if (slid) {
     // A slide between taps keeps what the series was meant for, but the taps after it are not the
     // second of a double tap.
@@ -224,9 +234,31 @@ bool Input::followsClosely(Point position) const {
   if (!series_ || !series_->liftTime) return false;
   // From where the last finger came down, too, since it may have slid away before it lifted.
   const double apart =
-      std::min(distance(position, series_->lastStart), distance(position, series_->lastEnd));
+      std::min({distance(position, series_->lastStart), distance(position, series_->lastEnd),
+                distance(position, series_->meantStart)});
   return clock_.now() - *series_->liftTime <= doubleTapTime &&
-         apart <= doubleTapDistance * shorterSide();
+         (apart <= doubleTapDistance * shorterSide() || onControl(position));
+}
+
+bool Input::onControl(Point position) const {
+  const std::vector<Sight>& control = series_->control;
+  if (std::any_of(control.begin(), control.end(),
+                  [&](const Sight& then) { return then.reaches(position); })) {
+    return true;
+  }
+  // What stands where the control stood, as the next screen's icon in the corner of a back icon.
+  const std::vector<Node*> hits = stage_.hitsAt(position);
+  return std::any_of(hits.begin(), hits.end(), [&](Node* node) {
+    const Point place = sightOf(*node).place;
+    return std::any_of(control.begin(), control.end(),
+                       [&](const Sight& then) { return distance(then.place, place) < samePlace; });
+  });
+}
+
+bool Input::Sight::reaches(Point position) const {
+  const Point local = fromScreen.apply(position);
+  if (!round) return bounds.contains(local);
+  return distance(local, bounds.center()) <= bounds.width / 2;
 }
 
 bool Input::wasThere(Node& node, const Series& series) {
@@ -257,16 +289,32 @@ Input::Sight Input::sightOf(Node& node) {
   // Where it stands, which its press effect does not move.
   const Point place =
       node.parent() ? node.parent()->toScreen().apply(node.position()) : node.position();
-  return {node, look, place};
+  return {.node = node,
+          .look = look,
+          .place = place,
+          .fromScreen = node.toScreen().inverse(),
+          .bounds = node.localBounds(),
+          .round = dynamic_cast<const Circle*>(&node) != nullptr};
 }
 
 void Input::focus(int id, Node& node) {
   const auto found = touches_.find(id);
   if (found == touches_.end()) return;
-  found->second.focus = node;
-  if (node.isShown()) {
-    found->second.holders.emplace_back(node);
-    found->second.seen.push_back(sightOf(node));
+  Touch& touch = found->second;
+  touch.focus = node;
+  if (!node.isShown()) return;
+  touch.holders.emplace_back(node);
+  touch.seen.push_back(sightOf(node));
+  // As seen at the press where it was seen then, since a press effect may have shrunk it since.
+  const auto remember = [&touch](Node& holder, const Sight& otherwise) {
+    const auto isIt = [&holder](const Sight& sight) { return sight.node.get() == &holder; };
+    if (std::any_of(touch.reach.begin(), touch.reach.end(), isIt)) return;
+    const auto then = std::find_if(touch.seen.begin(), touch.seen.end(), isIt);
+    touch.reach.push_back(then != touch.seen.end() ? *then : otherwise);
+  };
+  remember(node, touch.seen.back());
+  for (Node* area : node.hitAreas()) {
+    if (area->isShown()) remember(*area, sightOf(*area));
   }
 }
 

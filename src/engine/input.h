@@ -30,6 +30,11 @@ namespace quorvane {
 ///
 /// A press that a control took as a tap, as a button takes its release, is a tap of its series
 /// however far the finger slid. A swipe that only a list, a slider or the picture followed is none.
+/// Anywhere within such a control's reach, its hit area too, counts as near the tap, and so does
+/// the reach of whatever comes to stand in its place, as the main menu's exit icon stands where a
+/// back icon stood: two quick taps on one icon are one, however far apart on it they land. Beyond
+/// those, a finger is near within a distance of the last one, or of the one that the series was
+/// meant for, since a hurried finger wanders about the place it means.
 ///
 /// A series swallows the careless tail of a double or triple tap, but not a pupil's taps again and
 /// again, as on pause until it pauses: so its fourth finger, and each third one after, is meant for
@@ -75,17 +80,27 @@ class Input {
     /// The name of its picture, or its words; empty for a node that has neither.
     std::string look;
     Point place;
+    /// Where it took presses then: its bounds, or the circle within them, seen from the screen.
+    Matrix fromScreen;
+    Box bounds;
+    bool round = false;
+
+    bool reaches(Point position) const;
   };
 
   /// Fingers that came down soon after each other and near each other.
   struct Series {
     /// What lay within reach of the press that it was last meant for.
     std::vector<Sight> seen;
+    /// The control that took that press as a tap, and what handed it the press, as they were then.
+    std::vector<Sight> control;
     /// The fingers that have come down in it, heard or not.
     int fingers = 0;
     /// The taps since it began, or since a finger of it last slid, whether or not they were
     /// offered.
     int taps = 0;
+    /// Where the finger that it was last meant for came down.
+    Point meantStart;
     /// Where the last finger to lift came down and lifted, and when; none before the first lifts.
     Point lastStart;
     Point lastEnd;
@@ -103,6 +118,8 @@ class Input {
     std::vector<Ref<Node>> holders;
     /// What was within reach of its start, and the holders.
     std::vector<Sight> seen;
+    /// The holders and their hit areas, as they were before the press could change them.
+    std::vector<Sight> reach;
     /// It came down in a series that was meant for an earlier finger.
     bool followsOn = false;
     /// The series that it came down in, which a later finger may have left for one of its own.
@@ -127,6 +144,8 @@ class Input {
   void tap(Point position, const Series& series);
   /// Whether a finger coming down there now goes on the series.
   bool followsClosely(Point position) const;
+  /// Whether a press there reaches the series' control, or what stands in its place now.
+  bool onControl(Point position) const;
   /// Whether the series began with this control, or one of its look in its place, within reach.
   static bool wasThere(Node& node, const Series& series);
   /// What is shown under a point, front to back, and the groups above it.

@@ -68,6 +68,18 @@ void Node::swallowInput() {
   onWheel([](const WheelEvent&) { return true; });
 }
 
+void Node::addHitArea(Node& area) {
+  hitAreas_.emplace_back(&area, area.life_);
+}
+
+std::vector<Node*> Node::hitAreas() const {
+  std::vector<Node*> areas;
+  for (const auto& [area, life] : hitAreas_) {
+    if (!life.expired()) areas.push_back(area);
+  }
+  return areas;
+}
+
 void Node::invalidate() {
   stage_.setChanged(true);
 }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/canvas.h"
@@ -84,6 +85,12 @@ class Node {
   /// Keeps every touch, tap and turn of the wheel from what lies beneath.
   void swallowInput();
 
+  /// Counts `area` as a place where this node takes presses, as an unseen hit area that hands them
+  /// on does: so a quick series begun on the node reaches it too.
+  void addHitArea(Node& area);
+  /// Those that have not been removed.
+  std::vector<Node*> hitAreas() const;
+
   /// Runs all of this node's listeners in the order added, and says whether any handled the event.
   template <class Event>
   bool dispatch(const Event& event) {
@@ -160,6 +167,8 @@ class Node {
   Point pivot_;
   bool visible_ = true;
   std::tuple<Listeners<TouchEvent>, Listeners<TapEvent>, Listeners<WheelEvent>> listeners_;
+  /// Each with its life, which ends when it is removed.
+  std::vector<std::pair<Node*, std::weak_ptr<void>>> hitAreas_;
   std::shared_ptr<void> life_ = std::make_shared<char>();
 };
 

@@ -238,6 +238,66 @@ TEST_F(QuickSeriesTest, APressThatAControlTookAsATapBeginsItsSeriesHoweverFarItS
               ElementsAre("control began", "control ended", "control tap"));
 }
 
+/// A small button with a wide hit area, which takes itself away when tapped and brings two
+/// controls: a tall one in its place, narrower than the hit area, and one beside it, each of which
+/// acts on its release. A quick tap anywhere within the button's reach, or the tall control's, goes
+/// on the series and acts on neither; one beyond the distance of a series and off both acts on what
+/// is there.
+TEST_F(InputTest, AQuickSeriesReachesAsFarAsItsFirstControlOrWhatStandsInItsPlace) {
+  Rectangle& face = stage.add<Rectangle>(middle, Size{20, 20}, transparent);
+  Rectangle& area = stage.add<Rectangle>(middle, Size{160, 60}, transparent);
+  Rectangle& inPlace = stage.add<Rectangle>(middle, Size{100, 240}, transparent);
+  Rectangle& beside = stage.add<Rectangle>(middle + Point{90, 0}, Size{40, 40}, transparent);
+  const auto show = [&](bool button) {
+    face.setVisible(button);
+    area.setVisible(button);
+    inPlace.setVisible(!button);
+    beside.setVisible(!button);
+  };
+  area.onTouch([&](const TouchEvent& event) {
+    if (event.phase == TouchPhase::began) event.handFocusTo(face);
+    return true;
+  });
+  face.onTouch([&](const TouchEvent& event) {
+    if (event.phase == TouchPhase::ended) {
+      event.takenAsTap = true;
+      show(false);
+    }
+    return true;
+  });
+  for (Rectangle* control : {&inPlace, &beside}) {
+    control->onTouch([this, control, &beside](const TouchEvent& event) {
+      if (event.phase == TouchPhase::ended)
+        log.push_back(control == &beside ? "beside" : "in place");
+      return true;
+    });
+  }
+
+  struct Case {
+    const char* where;
+    Point first;
+    Point second;
+    std::vector<std::string> acted;
+  };
+  // The distance of a series is 32 px on this screen.
+  const Case cases[] = {
+      {"from one end of the hit area to the other, over the control beside",
+       middle - Point{75, 0},
+       middle + Point{75, 0},
+       {}},
+      {"on the control beside, past the hit area", middle, middle + Point{100, 0}, {"beside"}},
+      {"on the control in its place, past the hit area", middle, middle + Point{0, 85}, {}},
+  };
+  for (const auto& [where, first, second, acted] : cases) {
+    show(true);
+    driver.wait(400);
+    driver.tap(first);
+    driver.wait(200);
+    driver.tap(second);
+    EXPECT_EQ(taken(), acted) << where;
+  }
+}
+
 /// A finger that rests on the screen, as a thumb holding a tablet does, leaves the taps beside it
 /// to series of their own.
 TEST_F(QuickSeriesTest, ATapBesideARestingFingerIsASingleOne) {

@@ -1,6 +1,7 @@
 // Quick series of taps, as a careless finger makes them, on every control that changes what lies
 // under the finger. A series is meant for what lay under its first tap, so it ends as that tap
-// alone does, or as repeated taps on a control that looks the same in the same place do.
+// alone does, or as repeated taps on a control that looks the same in the same place do, wherever
+// on the control the later taps land.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <random>
 #include <sstream>
 #include <tuple>
 
@@ -19,20 +21,52 @@ namespace {
 
 inline constexpr Size sidewaysPhone{800, 360};
 
+/// Where a tap of a series lands: one of the spots of its control's reach, or scattered about the
+/// control's centre.
+constexpr int scattered = -1;
+
 /// Taps that follow each other: each pressed `gap` ms after the last one lifted, and held for
-/// `hold` ms. The first slides `firstSlide` px sideways before it lifts, and each after it `slide`.
+/// `hold` ms. The first lands on its control's centre and slides `firstSlide` px sideways before it
+/// lifts; each after it lands elsewhere on the control and slides `slide`. A mouse's button taps as
+/// one finger; a touch screen gives each tap a finger of its own.
 struct Series {
   int taps;
   double gap;
   double hold;
   double firstSlide;
   double slide;
+  /// The spot of the control's reach that the second tap lands on, the next for the third; or
+  /// `scattered`.
+  int spot;
+  bool byMouse;
+  /// Scattered taps land up to this far from the centre, each way, in a direction of their own.
+  double scatter = 0;
+  unsigned seed = 0;
 };
 
+/// The spots of a control's reach, from its centre outwards: the centre, then the edges and the
+/// corners of what takes a press for it.
+constexpr const char* spotNames[] = {
+    "centre",           "left edge",          "right edge",
+    "top edge",         "bottom edge",        "top left corner",
+    "top right corner", "bottom left corner", "bottom right corner"};
+constexpr int spotCount = std::size(spotNames);
+
 std::ostream& operator<<(std::ostream& out, const Series& series) {
-  return out << series.taps << " taps, " << series.gap << " ms apart, held " << series.hold
-             << " ms, the first sliding " << series.firstSlide << " px and the others "
-             << series.slide << " px";
+  // At the precision of its figures, which a test's message would otherwise spell out in full.
+  std::ostringstream said;
+  said << series.taps << " taps " << (series.byMouse ? "by mouse" : "by touch") << ", "
+       << series.gap << " ms apart, held " << series.hold << " ms, the first sliding "
+       << series.firstSlide << " px and the others " << series.slide << " px";
+  if (series.spot == scattered) {
+    said << ", the others scattered up to " << series.scatter << " px (seed " << series.seed << ")";
+  } else {
+    said << ", the others on the control's " << spotNames[series.spot];
+    for (int tap = 2; tap < series.taps; ++tap) {
+      said << " and then " << spotNames[(series.spot + 4 * (tap - 1)) % spotCount];
+    }
+  }
+  return out << said.str();
 }
 
 /// From the first press to when the outcome is read: after the longest series has settled.
@@ -44,6 +78,8 @@ constexpr double slowTapGap = 400;
 struct Control {
   std::string look;
   Point place;
+  /// Where presses reach it, as `spotNames` lists them; found by pressing.
+  std::vector<Point> spots;
 };
 
 /// What a pupil can tell apart once the screen has settled.
@@ -100,11 +136,11 @@ bool standsThere(Driver& driver, const Control& control) {
                      [&](const Text* text) { return text->text() == control.look && there(text); });
 }
 
-void holdAndLift(Driver& driver, Point from, double hold, Point to) {
-  driver.press(from);
+void holdAndLift(Driver& driver, Point from, double hold, Point to, int finger = 0) {
+  driver.press(from, finger);
   driver.wait(hold);
-  driver.move(to);
-  driver.release(to);
+  driver.move(to, finger);
+  driver.release(to, finger);
 }
 
 /// Taps the control, and then, up to `taps` times in all, the control of its look that the last
@@ -123,15 +159,54 @@ std::string tappedSlowly(Driver& driver, const Control& control, int taps, doubl
 
 std::string tappedInSeries(Driver& driver, const Control& control, const Series& series) {
   const double start = driver.engine().clock.now();
-  // Towards the middle, so that the finger stays on the screen.
-  const double inwards = control.place.x < driver.size().width / 2 ? 1 : -1;
+  std::mt19937 random(series.seed);
+  std::uniform_real_distribution<double> scatter(-series.scatter, series.scatter);
   for (int tap = 0; tap < series.taps; ++tap) {
     if (tap > 0) driver.wait(series.gap);
+    Point at = control.place;
+    if (tap > 0) {
+      at = series.spot == scattered ? control.place + Point{scatter(random), scatter(random)}
+                                    : control.spots[(series.spot + 4 * (tap - 1)) % spotCount];
+    }
+    // Towards the middle, so that the finger stays on the screen.
+    const double inwards = at.x < driver.size().width / 2 ? 1 : -1;
     const double slide = tap > 0 ? series.slide : series.firstSlide;
-    holdAndLift(driver, control.place, series.hold, control.place + Point{inwards * slide, 0});
+    holdAndLift(driver, at, series.hold, at + Point{inwards * slide, 0},
+                series.byMouse ? 0 : tap + 1);
   }
   driver.wait(start + outcomeTime - driver.engine().clock.now());
   return outcomeOf(driver);
+}
+
+/// Where a press first fails to reach what a press at `from` reaches, going a pixel at a time
+/// `towards`, less that pixel. Each press is cancelled, as a finger that the system takes back is.
+Point edgeOfReach(Driver& driver, Point from, Point towards) {
+  Input& input = driver.engine().input;
+  const auto reached = [&](Point at) {
+    driver.press(at);
+    Node* holder = input.holderOf(0);
+    input.cancelTouches();
+    return holder;
+  };
+  Node* const control = reached(from);
+  if (!control) throw std::runtime_error("nothing takes a press at the control's centre");
+  const double longest = std::max(driver.size().width, driver.size().height);
+  Point inside = from;
+  for (double step = 1; step < longest; ++step) {
+    const Point next = from + towards * step;
+    if (reached(next) != control) break;
+    inside = next;
+  }
+  return inside;
+}
+
+std::optional<Control> controlAt(Driver& driver, std::string look, Point place) {
+  Control control{std::move(look), place, {place}};
+  for (const Point towards : {Point{-1, 0}, Point{1, 0}, Point{0, -1}, Point{0, 1}, Point{-1, -1},
+                              Point{1, -1}, Point{-1, 1}, Point{1, 1}}) {
+    control.spots.push_back(edgeOfReach(driver, place, towards));
+  }
+  return control;
 }
 
 /// Brings the app to a screen, and finds the control to tap there; none where it has none.
@@ -142,7 +217,7 @@ Setup on(Steps reach, std::string look) {
   return [reach = std::move(reach), look = std::move(look)](Driver& driver) {
     reach(driver);
     const Shape* shape = driver.find(look);
-    return shape ? std::optional(Control{look, shape->boundsOnScreen().center()}) : std::nullopt;
+    return shape ? controlAt(driver, look, shape->boundsOnScreen().center()) : std::nullopt;
   };
 }
 
@@ -150,7 +225,7 @@ Setup onChevron(Steps reach, Direction direction) {
   return [reach = std::move(reach), direction](Driver& driver) {
     reach(driver);
     const auto* shape = dynamic_cast<const Image*>(driver.chevron(direction));
-    return shape ? std::optional(Control{shape->frame().name, shape->boundsOnScreen().center()})
+    return shape ? controlAt(driver, shape->frame().name, shape->boundsOnScreen().center())
                  : std::nullopt;
   };
 }
@@ -251,17 +326,27 @@ const Case cases[] = {
 
 /// Every series of that many taps in the sweep, on a screen of that size: the pause after a short
 /// hold falls inside a menu's fade, and the slides go from none to past what still counts as a tap,
-/// for the first tap and for the others, in proportion to the screen.
+/// for the first tap and for the others, in proportion to the screen. Each of these series is
+/// tapped twice: once with its later taps on the spots of the control's reach, the spot changing
+/// from series to series, and once scattered about its centre as a hurried finger's are. The two
+/// take the mouse and the touch screen in turn.
 std::vector<Series> allSeries(int taps, Size screen) {
   // On a phone 540 px wide, which counts 13.5 px as a slide.
   const double scale = std::min(screen.width, screen.height) / phone.width;
+  // Up to 20 px each way on a phone 360 px wide.
+  const double scatter = 20 * std::min(screen.width, screen.height) / tallPhone.width;
   std::vector<Series> all;
   for (const double gap : {80, 190, 290}) {
     for (const double hold : {40, 200}) {
       for (const double first : {0, 5, 14, 30}) {
         for (const double slide : {0, 5, 14, 30}) {
           const auto scaled = [scale](double px) { return std::round(10 * px * scale) / 10; };
-          all.push_back({taps, gap, hold, scaled(first), scaled(slide)});
+          const auto count = static_cast<unsigned>(all.size() / 2);
+          const bool byMouse = count % 2 == 0;
+          all.push_back({taps, gap, hold, scaled(first), scaled(slide),
+                         static_cast<int>(count % spotCount), byMouse});
+          all.push_back(
+              {taps, gap, hold, scaled(first), scaled(slide), scattered, !byMouse, scatter, count});
         }
       }
     }

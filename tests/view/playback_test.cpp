@@ -103,20 +103,18 @@ TEST_F(Playing, BackHeldAsTheRunEndsDoesNotActUnderTheSummary) {
 }
 
 TEST_F(Playing, PauseAndPlayWithinAFrameKeepOneChainOfFrames) {
-  // On either side of the icons' hit area, too far apart for a double tap, which pause would
-  // ignore.
-  const Box icon = driver.get("playIcon").boundsOnScreen();
-  const Point left = icon.center() - Point{0.6 * icon.width, 0};
-  const Point right = icon.center() + Point{0.6 * icon.width, 0};
-  ASSERT_GT(distance(left, right), 0.08 * phone.width);
-  driver.tap(left);
-  driver.tap(right);
+  // Four quick taps on the icon: the first plays or pauses, the two after it are the careless end
+  // of a triple tap, and the fourth, meant afresh, turns it back, all within one frame.
+  const Point icon = driver.placeOf("playIcon");
+  const auto turnTwice = [&] {
+    for (int tap = 0; tap < 4; ++tap) driver.tap(icon);
+  };
+  turnTwice();
   driver.settle();
   EXPECT_TRUE(driver.sees("0 yr"));
 
   playUntil("100 yrs");
-  driver.tap(left);
-  driver.tap(right);
+  turnTwice();
   driver.wait(10 * Driver::frameTime - 1);
   EXPECT_TRUE(driver.sees("120 yrs"));
 }
