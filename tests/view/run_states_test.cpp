@@ -160,6 +160,14 @@ void pause(Driver& driver) {
   driver.choose("pauseIcon");
 }
 
+/// Back leaves a playing run paused, and lowers the graph, which the pupil then raises again.
+void leaveWhilePlaying(Driver& driver) {
+  const bool graphUp = driver.sees("Years");
+  play(driver);
+  back(driver);
+  if (graphUp) driver.choose("showGraphIcon");
+}
+
 void end(Driver& driver) {
   driver.playToSummary();
   driver.choose("tickIcon");
@@ -222,6 +230,8 @@ const Row rows[] = {
     {"playing", play, running, "nothing", "zooms", "nothing", "a photo",
      "main menu -> held, the picture at that year | graph down | back play reset showGraph camera"},
     {"paused", pause, paused, explains, "zooms", "nothing", "a photo", "main menu"},
+    {"paused by leaving while playing", leaveWhilePlaying, paused, explains, "zooms", "nothing",
+     "a photo", "main menu"},
     {"paused and reset", [](Driver& driver) { resetAfter(driver, pause); }, atRest, explains,
      "zooms", "opens the sliders", "a photo", "main menu"},
     {"ended, with the summary closed", end, ended, explains, "zooms", "nothing", "a photo",
