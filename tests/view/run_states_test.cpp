@@ -277,7 +277,11 @@ TEST_P(RunStates, EachActionDoesWhatItDoesBeforePlayUnlessTheRunIsPlaying) {
       if (graphUp) driver.choose("showGraphIcon");
       row.reach(driver);
       const std::string look = onThisBuild(row.look.told(graphUp));
-      ASSERT_EQ(lookOf(driver, timeLabel(driver).text()), look) << "as the state stands";
+      const std::string found = lookOf(driver, timeLabel(driver).text());
+      if (found != look) {
+        ADD_FAILURE() << "as the state stands: " << found << "\nfor: " << look;
+        continue;
+      }
 
       const std::string before = timeLabel(driver).text();
       const std::string did = action(driver);
