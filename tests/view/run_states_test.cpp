@@ -156,8 +156,15 @@ void play(Driver& driver) {
 
 void pause(Driver& driver) {
   play(driver);
-  driver.wait(1000);
+  driver.wait(300);
   driver.choose("pauseIcon");
+}
+
+void resume(Driver& driver) {
+  pause(driver);
+  const std::string paused = timeLabel(driver).text();
+  driver.tap("playIcon");
+  driver.waitUntil([&] { return timeLabel(driver).text() != paused; }, "the run's next frame");
 }
 
 /// Back leaves a playing run paused, and lowers the graph, which the pupil then raises again.
@@ -228,6 +235,8 @@ const Row rows[] = {
     {"before play", [](Driver&) {}, atRest, explains, "zooms", "opens the sliders", "a photo",
      "main menu"},
     {"playing", play, running, "nothing", "zooms", "nothing", "a photo",
+     "main menu -> held, the picture at that year | graph down | back play reset showGraph camera"},
+    {"playing again after a pause", resume, running, "nothing", "zooms", "nothing", "a photo",
      "main menu -> held, the picture at that year | graph down | back play reset showGraph camera"},
     {"paused", pause, paused, explains, "zooms", "nothing", "a photo", "main menu"},
     {"paused by leaving while playing", leaveWhilePlaying, paused, explains, "zooms", "nothing",
