@@ -49,9 +49,9 @@ std::string pictureOf(Driver& driver) {
                                            : "the picture at " + texts[1];
 }
 
-/// The run's dots against the year shown, and whether the baseline's are there too.
-std::string graphOf(Driver& driver) {
-  if (!driver.sees("Years")) return "graph down";
+/// The run's dots of the plot shown against the year shown, and whether the baseline's are there
+/// too.
+std::string dotsOf(Driver& driver) {
   const Dots dots = dotsShown(driver);
   const int step = driver.app().context().isChromeBuild ? 4 : 2;
   const int toTheYear = static_cast<int>(yearShown(driver)) / step + 1;
@@ -59,6 +59,20 @@ std::string graphOf(Driver& driver) {
                           : dots.run == toTheYear ? "the run on the graph to that year"
                                                   : std::to_string(dots.run) + " dots of the run";
   return run + (dots.baseline > 0 ? " over the baseline" : "");
+}
+
+/// Under both tabs, told once where they agree. Ends on the population's tab, where it began.
+std::string graphOf(Driver& driver) {
+  if (!driver.sees("Years")) return "graph down";
+  const GraphManager& graph = driver.app().modelView().graphManager;
+  std::vector<std::string> tabs;
+  for (const char* tab : {"Tree Capacity", "Population"}) {
+    const PlotGroup* before = &graph.shownPlot();
+    driver.tap(tab);
+    if (&graph.shownPlot() == before) return std::string("the tab ") + tab + " takes no tap";
+    tabs.push_back(dotsOf(driver));
+  }
+  return tabs[0] == tabs[1] ? tabs[0] : "trees: " + tabs[0] + ", population: " + tabs[1];
 }
 
 /// The time, the picture, the graph and the icons, as "held, the picture at that year | graph
