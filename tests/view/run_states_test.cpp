@@ -82,8 +82,8 @@ std::string lookOf(Driver& driver, const std::string& before) {
   return time + ", " + pictureOf(driver) + " | " + graphOf(driver) + " | " + iconsShown(driver);
 }
 
-/// "explains Stress" where the panel shows the element's title, equation and words in front
-/// of all else, and what lies in front where it does not.
+/// "explains Stress" where the panel has risen all the way and shows the element's title,
+/// equation and words in front of all else, and else what is amiss.
 std::string explanationShown(Driver& driver) {
   const OnTapInfo& info = tappedElement().onTapInfo;
   Shape* equation = driver.find(info.eqnText);
@@ -92,6 +92,8 @@ std::string explanationShown(Driver& driver) {
   if (!driver.sees(info.infoText) || !driver.sees(info.titleText)) return explains + " in part";
   const Node* panel = equation;
   while (panel->parent() != &driver.engine().stage) panel = panel->parent();
+  // Risen, the panel stands where it was built.
+  if (std::abs(panel->y()) > 0.5) return explains + " out of place";
   const auto hits = driver.engine().stage.hitsAt(equation->boundsOnScreen().center());
   if (!hits.empty() && isWithin(hits.front(), panel)) return explains;
   return explains + " behind " + (driver.sees("Years") ? "the graph" : "something");
