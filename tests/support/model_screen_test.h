@@ -32,6 +32,27 @@ inline Dots dotsShown(Driver& driver) {
   return dots;
 }
 
+/// A point of the element's picture that no control covers, nearest its middle; none where the
+/// controls cover it all. An element too small to show at home is clicked where it stands.
+inline std::optional<Point> clickablePointOf(Driver& driver, ElementKey key) {
+  const Node& image =
+      dynamic_cast<const PictureElement&>(driver.app().modelView().visualManager.part(key)).image();
+  const Node* zoomSensor = driver.engine().stage.children().front().get();
+  const Box box = image.boundsOnScreen();
+  std::optional<Point> nearest;
+  for (double x = 0.1; x < 1; x += 0.2) {
+    for (double y = 0.1; y < 1; y += 0.2) {
+      const Point point = {box.left + x * box.width, box.top + y * box.height};
+      const std::vector<Node*> hits = driver.engine().stage.hitsAt(point);
+      if (hits.empty() || (hits.front() != &image && hits.front() != zoomSensor)) continue;
+      if (!nearest || distance(point, box.center()) < distance(*nearest, box.center())) {
+        nearest = point;
+      }
+    }
+  }
+  return nearest;
+}
+
 class ModelScreenTest : public testing::Test {
  protected:
   explicit ModelScreenTest(const Driver::Options& options = {}) : driver(options) {

@@ -54,24 +54,8 @@ class Picture : public ModelScreenTest {
     }
     return boxes;
   }
-  /// A point of the element's picture that no control covers, nearest its middle; none where the
-  /// controls cover it all. An element too small to show at home is clicked where it stands.
   std::optional<Point> clickablePointOf(ElementKey key) {
-    const Node& image = dynamic_cast<const PictureElement&>(part(key)).image();
-    const Node* zoomSensor = driver.engine().stage.children().front().get();
-    const Box box = image.boundsOnScreen();
-    std::optional<Point> nearest;
-    for (double x = 0.1; x < 1; x += 0.2) {
-      for (double y = 0.1; y < 1; y += 0.2) {
-        const Point point = {box.left + x * box.width, box.top + y * box.height};
-        const std::vector<Node*> hits = driver.engine().stage.hitsAt(point);
-        if (hits.empty() || (hits.front() != &image && hits.front() != zoomSensor)) continue;
-        if (!nearest || distance(point, box.center()) < distance(*nearest, box.center())) {
-          nearest = point;
-        }
-      }
-    }
-    return nearest;
+    return quorvane::clickablePointOf(driver, key);
   }
   /// Two clicks, the second `interval` later and `slip` away, and lets the step zoom end.
   void doubleClick(Point point, double interval = 100, Point slip = {}) {
