@@ -30,7 +30,7 @@ const failures = `${buildFolder}web/drawing-differences`;
 rmSync(failures, { recursive: true, force: true });
 const comparer = fileURLToPath(new URL('support/pictures.js', import.meta.url));
 
-// Outside the texts and pictures, each pixel's mean over the pixels around it, which the two smooth
+// Outside the texts, each pixel's mean over the pixels around it, which the two smooth
 // an edge within, by this and a share of how much the pixels around differ (support/pictures.js).
 const byPixel = { tolerance: 5, share: 0.12 };
 
@@ -38,6 +38,24 @@ const byPixel = { tolerance: 5, share: 0.12 };
 function beforeTheHelp() {
   if (location.href === 'about:blank') return;
   localStorage['quorvane/appData.json'] = JSON.stringify({ quoteShown: true, termsAgreed: true });
+}
+
+/**
+ * The title card moves on by itself to a page that plays a run on its graph, and when the run
+ * ends, so does that page.
+ */
+async function playStoryGraph(visit) {
+  await visit.openMenu();
+  await visit.tapText('the Story');
+  await visit.tapText('Simulating Collapse');
+  await visit.tap(await visit.playButton());
+}
+
+/** The rightmost picture level with the middle, where a picture may reach further right. */
+async function nextChevron(visit) {
+  const middle = visit.page.viewportSize().height / 2;
+  const level = (await visit.drawn()).pictures.filter(({ y }) => Math.abs(y - middle) < 40);
+  return level.reduce((a, b) => (b.x > a.x ? b : a));
 }
 
 async function playAndClose(visit) {
@@ -60,13 +78,12 @@ for (const [stop, reach] of [
       await visit.tapText('Once Upon a Now...');
     },
   ],
+  ['storyGraph', playStoryGraph],
   [
-    'storyGraph',
+    'storyFaded',
     async (visit) => {
-      await visit.openMenu();
-      await visit.tapText('the Story');
-      await visit.tapText('Simulating Collapse');
-      await visit.tap(await visit.playButton());
+      await playStoryGraph(visit);
+      for (let page = 0; page < 4; ++page) await visit.tap(await nextChevron(visit));
     },
   ],
   ['model', (visit) => visit.openModel()],
@@ -105,9 +122,8 @@ for (const [stop, reach] of [
     const browserUrl = await page.locator('canvas').evaluate((canvas) => canvas.toDataURL());
     const desktopFile = join(desktop, `${stop}.png`);
     const desktopUrl = `data:image/png;base64,${readFileSync(desktopFile).toString('base64')}`;
-    const { texts, pictures } = await visit.drawn();
-    // The cells hold these; the pixels, all else.
-    const aside = [...texts, ...pictures].map(({ covers }) => covers);
+    // The cells hold the texts; the pixels, all else.
+    const aside = (await visit.drawn()).texts.map(({ covers }) => covers);
     await page.addScriptTag({ path: comparer });
     const [cells, pixels] = await page.evaluate(
       ([browser, desktop, options]) =>
@@ -164,7 +180,7 @@ function describePixels(stop, pixels) {
   const upTo = (axis) => pixels.reduce((a, b) => Math.max(a, b[axis]), 0);
   const worst = pixels.reduce((a, b) => (b.difference - b.allowed > a.difference - a.allowed ? b : a));
   return [
-    `outside its texts and pictures, ${pixels.length} pixels of the ${stop} differ from the other ` +
+    `outside its texts, ${pixels.length} pixels of the ${stop} differ from the other ` +
       `drawing's in their mean over 3x3, within ${within('x')},${within('y')} to ` +
       `${upTo('x')},${upTo('y')}`,
     `most at ${worst.x},${worst.y}: ${colour(worst.inBrowser)} in the browser and ` +

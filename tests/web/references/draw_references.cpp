@@ -19,6 +19,14 @@ void comeToRest(Driver& driver) {
   driver.waitUntil([&] { return !driver.engine().nextDue(); }, "nothing more to be due");
 }
 
+/// The title card moves on by itself to a page that plays a run on its graph, and when the run
+/// ends, so does that page.
+void playStoryGraph(Driver& driver) {
+  driver.openChapter(3);
+  comeToRest(driver);
+  driver.tap("playIcon");
+}
+
 void playAndClose(Driver& driver) {
   driver.openModel();
   driver.playToSummary();
@@ -34,12 +42,15 @@ struct Stop {
 
 const Stop stops[] = {
     {"story", returningUser, [](Driver& driver) { driver.openChapter(1); }},
-    // The title card moves on by itself to a page that plays a run on its graph.
-    {"storyGraph", returningUser,
+    {"storyGraph", returningUser, playStoryGraph},
+    // Four pages on, the picture fades what the page does not discuss.
+    {"storyFaded", returningUser,
      [](Driver& driver) {
-       driver.openChapter(3);
-       comeToRest(driver);
-       driver.tap("playIcon");
+       playStoryGraph(driver);
+       for (int page = 0; page < 4; ++page) {
+         comeToRest(driver);
+         driver.turnPage();
+       }
      }},
     {"model", returningUser, [](Driver& driver) { driver.openModel(); }},
     {"help", beforeTheHelp, [](Driver& driver) { driver.openModel(); }},

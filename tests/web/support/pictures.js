@@ -35,7 +35,7 @@ window.comparePictures = async (browserUrl, desktopUrl, { cell, tolerance }) => 
 
 /**
  * Holds the pictures pixel by pixel, but for the boxes `aside`, which are left, top, right and
- * bottom: the texts and pictures, which the two rasterisers set each their own way and the cells
+ * bottom: the texts, whose glyphs the two rasterisers shape each their own way, and the cells
  * hold. Each pixel's mean over the 3x3 pixels around it is compared, as the smoothing of an edge
  * may share its ink between neighbours otherwise but not have more or less of it. Where the
  * pixels within two of it differ much, an edge passes there, and a tolerance of `share` of that difference

@@ -1,6 +1,6 @@
 // Runs in the page before it loads. Keeps in `window.drawn` the texts and pictures of the last
 // frame, each with its middle in the window's coordinates and its size in the canvas's pixels, and
-// the box that it covers on the canvas.
+// for a text, the box that it covers on the canvas.
 
 (() => {
   const context = CanvasRenderingContext2D.prototype;
@@ -43,7 +43,6 @@
   });
   watch('drawImage', function (...args) {
     const [left, top, width, height] = args.slice(-4);
-    const covers = covered(this, left, top, left + width, top + height);
-    window.drawn.pictures.push({ ...place(this, left + width / 2, top + height / 2, width), covers });
+    window.drawn.pictures.push(place(this, left + width / 2, top + height / 2, width));
   });
 })();
