@@ -70,6 +70,7 @@ async function playAndClose(visit) {
 
 /** How each stop of draw_references.cpp is reached, by the same taps. */
 for (const [stop, reach] of [
+  ['splash', (visit) => visit.open()],
   [
     'story',
     async (visit) => {

@@ -41,6 +41,8 @@ struct Stop {
 };
 
 const Stop stops[] = {
+    // The first start, whose link is the one text in a colour.
+    {"splash", newUser, [](Driver&) {}},
     {"story", returningUser, [](Driver& driver) { driver.openChapter(1); }},
     {"storyGraph", returningUser, playStoryGraph},
     // Four pages on, the picture fades what the page does not discuss.
