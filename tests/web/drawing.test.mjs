@@ -30,8 +30,8 @@ const failures = `${buildFolder}web/drawing-differences`;
 rmSync(failures, { recursive: true, force: true });
 const comparer = fileURLToPath(new URL('support/pictures.js', import.meta.url));
 
-// Outside the texts, each pixel's mean over the pixels around it, which the two smooth
-// an edge within, by this and a share of how much the pixels around differ (support/pictures.js).
+// Outside the texts, each pixel's mean over the 3x3 around it may differ by this, and by a share of
+// how much the pixels nearby differ: as far apart as the two smooth one edge (support/pictures.js).
 const byPixel = { tolerance: 5, share: 0.12 };
 
 /** Opens the model screen on a first visit, when its help comes up. */
@@ -174,7 +174,7 @@ function describeCells(stop, cells) {
   ].join('\n');
 }
 
-/** Where the pixels that the other picture does not match lie, and the first few of them. */
+/** Where the pixels that the other drawing does not match lie, and the one furthest out. */
 function describePixels(stop, pixels) {
   if (!pixels.length) return '';
   const within = (axis) => pixels.reduce((a, b) => Math.min(a, b[axis]), Infinity);

@@ -35,16 +35,18 @@ window.comparePictures = async (browserUrl, desktopUrl, { cell, tolerance }) => 
 
 /**
  * Holds the pictures pixel by pixel, but for the boxes `aside`, which are left, top, right and
- * bottom: the texts, whose glyphs the two rasterisers shape each their own way, and the cells
- * hold. Each pixel's mean over the 3x3 pixels around it is compared, as the smoothing of an edge
- * may share its ink between neighbours otherwise but not have more or less of it. Where the
- * pixels within two of it differ much, an edge passes there, and a tolerance of `share` of that difference
- * on top of `tolerance` takes in how coarsely one rasteriser smooths it. A line one pixel wide that
- * is lost, recoloured or faded moves the mean over it by a third of its contrast, and more than
- * that allows, down to a graph's faint grid.
+ * bottom: the texts, whose glyphs the two rasterisers shape each their own way, and which the
+ * cells hold. Each pixel's mean over the 3x3 pixels around it is compared, as the smoothing of an
+ * edge may share its ink between neighbours otherwise but not have more or less of it. Where the
+ * pixels within two of it differ much, an edge passes there, and a tolerance of `share` of that
+ * difference on top of `tolerance` takes in how coarsely one rasteriser smooths it. A line one
+ * pixel wide that is lost, recoloured or faded moves the mean over it by a third of its contrast,
+ * more than that allows, down to a graph's faint grid.
  */
 window.comparePixels = async (browserUrl, desktopUrl, { tolerance, share, aside }) => {
   const [browser, desktop] = await Promise.all([browserUrl, desktopUrl].map(pixelsOf));
+  // comparePictures tells of pictures of two sizes.
+  if (browser.width !== desktop.width || browser.height !== desktop.height) return { pixels: [] };
   const { width, height } = browser;
   const skipped = new Uint8Array(width * height);
   // What a box's smoothed edge reaches beyond it, and the reach of the mean.
