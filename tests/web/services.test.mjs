@@ -8,6 +8,7 @@ import { serve } from '../../src/hosts/web/serve.mjs';
 
 import { buildFolder, laptop, phone } from './support/browser.mjs';
 import { Visit, visitTest } from './support/visit.mjs';
+import { Waiter } from './support/waiter.mjs';
 
 // The browser's bars leave less of the height than the upright page will have of the width.
 const sidewaysPhone = {
@@ -67,6 +68,48 @@ for (const [file, answer, notice] of [
     },
   );
 }
+
+// Each file that the app downloads is held back until the one before it has moved the bar.
+visitTest('the bar rises as each file arrives, and is full as the app shows', laptop, async (visit, page) => {
+  const waiter = new Waiter();
+  const bar = [];
+  const held = [];
+  await page.exposeFunction('noteBar', (value) => bar.push(value) && waiter.wake());
+  await page.addInitScript(() => {
+    new MutationObserver((records) => {
+      for (const { target, type, removedNodes } of records) {
+        if (type === 'attributes' && target.localName === 'progress') noteBar(target.value);
+        if ([...removedNodes].some((node) => node.localName === 'progress')) noteBar('gone');
+      }
+    }).observe(document, { subtree: true, childList: true, attributes: true });
+  });
+  await page.route(/\/(quorvane\.wasm|resources\.json|resources\/.*)$/, (route) => {
+    held.push(route);
+    waiter.wake();
+  });
+
+  await page.goto(visit.address, { waitUntil: 'commit' });
+  const arrived = [];
+  const values = () => `the bar's values: ${bar}`;
+  for (;;) {
+    await waiter.until('a file asked for, or the bar gone', () => held.length || bar.includes('gone'));
+    if (!held.length) break;
+    const route = held.shift();
+    await route.continue();
+    arrived.push(route.request().url().replace(/.*\/[0-9a-f]{12}\//, ''));
+    const file = arrived.at(-1);
+    await waiter.until(`the bar to move as ${file} arrived`, () => bar.length >= arrived.length);
+    assert.ok(bar.at(-1) > (bar.at(-2) ?? 0), `${file}, ${values()}`);
+    assert.ok(bar.length === arrived.length, `${file}, ${values()}`);
+  }
+  await visit.started();
+
+  const names = await (await page.request.get(`${await visit.folder()}resources.json`)).json();
+  const needed = names.filter((name) => /^(?!images\/)|^images\/\D*800/.test(name));
+  const expected = ['quorvane.wasm', 'resources.json', ...needed.map((name) => `resources/${name}`)];
+  assert.deepEqual(arrived.toSorted(), expected.toSorted());
+  assert.deepEqual(bar.slice(-2), [1, 'gone'], values());
+});
 
 visitTest('a browser too old even to ask for the scripts is told so', laptop, async (visit, page) => {
   await page.route(visit.address, async (route) => {
