@@ -218,6 +218,19 @@ for (const [name, record] of [
   );
 }
 
+// Other pages of the site may keep things of their own beside it.
+visitTest('all that the app keeps lies in the storage under quorvane/', laptop, async (visit, page) => {
+  await visit.openModel();
+  await visit.tap(await visit.playButton());
+  const stored = await page.evaluate(() => ({ ...localStorage }));
+  assert.deepEqual(Object.keys(stored).toSorted(), [
+    'quorvane/appData.json',
+    'quorvane/baselineRunPopulationDynamics.json',
+    'quorvane/popDyn.json',
+  ]);
+  assert.ok(JSON.parse(stored['quorvane/popDyn.json']).stockCount);
+});
+
 visitTest('a screenshot is downloaded as a PNG of the content', phone, async (visit, page) => {
   await visit.openModel();
   const before = await visit.drawn();
