@@ -1,8 +1,12 @@
 // Downloads, storage, screenshots and links, also when they fail.
 
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
+import { test } from 'node:test';
 import { fileURLToPath, pathToFileURL } from 'node:url';
+
+import playwright from 'playwright-core';
 
 import { serve } from '../../src/hosts/web/serve.mjs';
 
@@ -127,6 +131,26 @@ visitTest('opened as a file, the page asks for a web server', laptop, async (vis
   assert.notDeepEqual(visit.errors.splice(0), []);
 });
 
+// A test tool switches the origin policy off, and so lets a file read the files beside it.
+for (const [name, strictOrigins, shown] of [
+  ['as it comes, asks for a web server', true, 'not-served'],
+  ['with files read as one origin, starts', false, 'canvas'],
+]) {
+  test(`opened as a file, Firefox ${name}`, async (t) => {
+    const browser = await playwright._bidiFirefox.launch({
+      executablePath: execFileSync('sh', ['-c', 'command -v firefox-esr']).toString().trim(),
+      firefoxUserPrefs: { 'security.fileuri.strict_origin_policy': strictOrigins },
+    });
+    t.after(() => browser.close());
+    const page = await browser.newPage();
+    await page.goto(pathToFileURL(`${buildFolder}web/site/index.html`).href);
+    await page.locator('progress').waitFor({ state: 'detached' });
+    const shownNow = page.locator('canvas, [role=alert]:visible');
+    const names = await shownNow.evaluateAll((all) => all.map((it) => it.id || it.localName));
+    assert.deepEqual(names, [shown]);
+  });
+}
+
 visitTest(
   'a frame that allows scripts alone is told what else it must allow',
   laptop,
@@ -136,7 +160,11 @@ visitTest(
     await page.locator('iframe').evaluate((frame) => (frame.sandbox = 'allow-scripts'));
     visit.frame = page.frames()[1];
     await visit.frame.goto(visit.address);
-    assert.match(await visit.frame.getByRole('alert').innerText(), /allow-same-origin/);
+    // The notice names what the frame shown to teachers allows.
+    const readme = readFileSync(new URL('../../README.md', import.meta.url), 'utf8');
+    const permissions = readme.match(/sandbox="(.*)"/)[1].split(' ');
+    const notice = await visit.frame.getByRole('alert').innerText();
+    assert.deepEqual(notice.match(/allow-[a-z-]+/g), permissions);
     assert.equal(await visit.frame.locator('progress').count(), 0);
     assert.notDeepEqual(visit.errors.splice(0), []);
   },
