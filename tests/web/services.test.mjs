@@ -44,6 +44,7 @@ for (const [name, device, sizeClass] of [
 }
 
 for (const [file, answer, notice] of [
+  ['version.txt', (route) => route.fulfill({ status: 404 }), /could not be downloaded/],
   ['painter.js', (route) => route.abort(), /could not be downloaded/],
   ['quorvane.wasm', (route) => route.abort(), /could not be downloaded/],
   ['icons800.png', (route) => route.fulfill({ status: 404 }), /could not be downloaded/],
@@ -74,46 +75,51 @@ for (const [file, answer, notice] of [
 }
 
 // Each file that the app downloads is held back until the one before it has moved the bar.
-visitTest('the bar rises as each file arrives, and is full as the app shows', laptop, async (visit, page) => {
-  const waiter = new Waiter();
-  const bar = [];
-  const held = [];
-  await page.exposeFunction('noteBar', (value) => bar.push(value) && waiter.wake());
-  await page.addInitScript(() => {
-    new MutationObserver((records) => {
-      for (const { target, type, removedNodes } of records) {
-        if (type === 'attributes' && target.localName === 'progress') noteBar(target.value);
-        if ([...removedNodes].some((node) => node.localName === 'progress')) noteBar('gone');
-      }
-    }).observe(document, { subtree: true, childList: true, attributes: true });
-  });
-  await page.route(/\/(quorvane\.wasm|resources\.json|resources\/.*)$/, (route) => {
-    held.push(route);
-    waiter.wake();
-  });
+visitTest(
+  'the bar rises as each file arrives, and is full as the app shows',
+  laptop,
+  async (visit, page) => {
+    const waiter = new Waiter();
+    const bar = [];
+    const held = [];
+    await page.exposeFunction('noteBar', (value) => bar.push(value) && waiter.wake());
+    await page.addInitScript(() => {
+      new MutationObserver((records) => {
+        for (const { target, type, removedNodes } of records) {
+          if (type === 'attributes' && target.localName === 'progress') noteBar(target.value);
+          if ([...removedNodes].some((node) => node.localName === 'progress')) noteBar('gone');
+        }
+      }).observe(document, { subtree: true, childList: true, attributes: true });
+    });
+    await page.route(/\/(quorvane\.wasm|resources\.json|resources\/.*)$/, (route) => {
+      held.push(route);
+      waiter.wake();
+    });
 
-  await page.goto(visit.address, { waitUntil: 'commit' });
-  const arrived = [];
-  const values = () => `the bar's values: ${bar}`;
-  for (;;) {
-    await waiter.until('a file asked for, or the bar gone', () => held.length || bar.includes('gone'));
-    if (!held.length) break;
-    const route = held.shift();
-    await route.continue();
-    arrived.push(route.request().url().replace(/.*\/[0-9a-f]{12}\//, ''));
-    const file = arrived.at(-1);
-    await waiter.until(`the bar to move as ${file} arrived`, () => bar.length >= arrived.length);
-    assert.ok(bar.at(-1) > (bar.at(-2) ?? 0), `${file}, ${values()}`);
-    assert.ok(bar.length === arrived.length, `${file}, ${values()}`);
-  }
-  await visit.started();
+    await page.goto(visit.address, { waitUntil: 'commit' });
+    const arrived = [];
+    const values = () => `the bar's values: ${bar}`;
+    for (;;) {
+      const isAsked = () => held.length || bar.includes('gone');
+      await waiter.until('a file asked for, or the bar gone', isAsked);
+      if (!held.length) break;
+      const route = held.shift();
+      await route.continue();
+      arrived.push(route.request().url().replace(/.*\/[0-9a-f]{12}\//, ''));
+      const file = arrived.at(-1);
+      await waiter.until(`the bar to move as ${file} arrived`, () => bar.length >= arrived.length);
+      assert.ok(bar.at(-1) > (bar.at(-2) ?? 0), `${file}, ${values()}`);
+      assert.ok(bar.length === arrived.length, `${file}, ${values()}`);
+    }
+    await visit.started();
 
-  const names = await (await page.request.get(`${await visit.folder()}resources.json`)).json();
-  const needed = names.filter((name) => /^(?!images\/)|^images\/\D*800/.test(name));
-  const expected = ['quorvane.wasm', 'resources.json', ...needed.map((name) => `resources/${name}`)];
-  assert.deepEqual(arrived.toSorted(), expected.toSorted());
-  assert.deepEqual(bar.slice(-2), [1, 'gone'], values());
-});
+    const names = await (await page.request.get(`${await visit.folder()}resources.json`)).json();
+    const needed = names.filter((name) => /^(?!images\/)|^images\/\D*800/.test(name));
+    const expected = ['quorvane.wasm', 'resources.json', ...needed.map((it) => `resources/${it}`)];
+    assert.deepEqual(arrived.toSorted(), expected.toSorted());
+    assert.deepEqual(bar.slice(-2), [1, 'gone'], values());
+  },
+);
 
 visitTest('a browser too old even to ask for the scripts is told so', laptop, async (visit, page) => {
   await page.route(visit.address, async (route) => {
@@ -124,6 +130,15 @@ visitTest('a browser too old even to ask for the scripts is told so', laptop, as
   assert.match(await page.getByRole('alert').innerText(), /^Quorvane needs a newer browser/);
   assert.notDeepEqual(visit.errors.splice(0), []);
 });
+
+visitTest(
+  'a browser without scripts is asked to switch them on',
+  { ...laptop, javaScriptEnabled: false },
+  async (visit, page) => {
+    await page.goto(visit.address);
+    assert.match(await page.locator('body').innerText(), /^Quorvane needs JavaScript/);
+  },
+);
 
 visitTest('opened as a file, the page asks for a web server', laptop, async (visit, page) => {
   await page.goto(pathToFileURL(`${buildFolder}web/site/index.html`).href);
@@ -186,6 +201,14 @@ visitTest('a save in one tab keeps what another has solved', laptop, async (visi
   assert.deepEqual([...levelUnlockedData, ...chapterUnlockedData], [true, true, true, true]);
 });
 
+function fillStorage() {
+  for (let size = 1 << 23; size >= 1; size /= 2) {
+    try {
+      localStorage[size] = 'x'.repeat(size);
+    } catch {}
+  }
+}
+
 for (const [state, spoil] of [
   [
     'blocked',
@@ -196,16 +219,7 @@ for (const [state, spoil] of [
         },
       }),
   ],
-  [
-    'full',
-    () => {
-      for (let size = 1 << 23; size >= 1; size /= 2) {
-        try {
-          localStorage[size] = 'x'.repeat(size);
-        } catch {}
-      }
-    },
-  ],
+  ['full', fillStorage],
 ]) {
   visitTest(`the app works with its storage ${state}`, laptop, async (visit, page) => {
     await page.addInitScript(spoil);
@@ -215,6 +229,10 @@ for (const [state, spoil] of [
     await visit.open();
     await visit.find('AGREE & CONTINUE');
   });
+}
+
+function seedRecord(text) {
+  if (location.href !== 'about:blank') localStorage['quorvane/appData.json'] ??= text;
 }
 
 // The app's own saves are whole, so a record that cannot be read was damaged by something else, and
@@ -229,9 +247,7 @@ for (const [name, record] of [
     `a record ${name} is kept aside, and the app starts afresh`,
     laptop,
     async (visit, page) => {
-      await page.addInitScript((text) => {
-        if (location.href !== 'about:blank') localStorage['quorvane/appData.json'] ??= text;
-      }, record);
+      await page.addInitScript(seedRecord, record);
       // Through the quotation to the terms.
       await visit.open();
       await visit.find('AGREE & CONTINUE');
@@ -246,18 +262,33 @@ for (const [name, record] of [
   );
 }
 
-// Other pages of the site may keep things of their own beside it.
-visitTest('all that the app keeps lies in the storage under quorvane/', laptop, async (visit, page) => {
-  await visit.openModel();
-  await visit.tap(await visit.playButton());
+visitTest('a record that a full storage cannot keep aside is left as it was', laptop, async (visit, page) => {
+  const record = '{"quoteShown":true,"termsAgreed":true,"levelUnlockedData":[true,true,tr';
+  await page.addInitScript(seedRecord, record);
+  await page.addInitScript(fillStorage);
+  await visit.open();
+  await visit.find('AGREE & CONTINUE');
   const stored = await page.evaluate(() => ({ ...localStorage }));
-  assert.deepEqual(Object.keys(stored).toSorted(), [
-    'quorvane/appData.json',
-    'quorvane/baselineRunPopulationDynamics.json',
-    'quorvane/popDyn.json',
-  ]);
-  assert.ok(JSON.parse(stored['quorvane/popDyn.json']).stockCount);
+  assert.equal(stored['quorvane/appData.json'], record);
+  assert.equal(stored['quorvane/appData.unreadable.json'], undefined);
 });
+
+// Other pages of the site may keep things of their own beside it.
+visitTest(
+  'all that the app keeps lies in the storage under quorvane/',
+  laptop,
+  async (visit, page) => {
+    await visit.openModel();
+    await visit.tap(await visit.playButton());
+    const stored = await page.evaluate(() => ({ ...localStorage }));
+    assert.deepEqual(Object.keys(stored).toSorted(), [
+      'quorvane/appData.json',
+      'quorvane/baselineRunPopulationDynamics.json',
+      'quorvane/popDyn.json',
+    ]);
+    assert.ok(JSON.parse(stored['quorvane/popDyn.json']).stockCount);
+  },
+);
 
 visitTest('a screenshot is downloaded as a PNG of the content', phone, async (visit, page) => {
   await visit.openModel();
