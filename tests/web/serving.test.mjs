@@ -50,6 +50,8 @@ function runScript(t, ...options) {
       await waiter.until(`an address from scripts/web ${options}`, () => said() || run.code >= 0);
       return said() ?? assert.fail(`scripts/web ${options} ended: ${run.stderr}`);
     },
+    /** As Ctrl+C does. */
+    interrupt: () => child.kill('SIGINT'),
     async end() {
       await waiter.until(`scripts/web ${options} to end`, () => run.code !== undefined);
       return run;
@@ -120,6 +122,9 @@ test('scripts/web serves on the port given, where it is free', async (t) => {
     socket.destroy();
     assert.equal(answer, 'ECONNREFUSED', `the server on ${host}`);
   }
+  served.interrupt();
+  await served.end();
+  await assert.rejects(fetch(address), 'the server outlives Ctrl+C');
 });
 
 test('scripts/web --build builds and serves nothing', async (t) => {
