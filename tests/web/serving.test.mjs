@@ -72,7 +72,7 @@ async function holdPort(t, port = 0) {
   return holder.address().port;
 }
 
-async function freePort(t) {
+async function freePort() {
   const holder = createServer();
   await once(holder.listen(0, '127.0.0.1'), 'listening');
   const { port } = holder.address();
@@ -103,7 +103,7 @@ for (const [name, port, asked] of [
 }
 
 test('scripts/web serves on the port given, where it is free', async (t) => {
-  const port = await freePort(t);
+  const port = await freePort();
   const served = runScript(t, String(port));
   const address = await served.address();
   assert.equal(address, `http://localhost:${port}/`);
