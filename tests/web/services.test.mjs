@@ -10,7 +10,7 @@ import playwright from 'playwright-core';
 
 import { serve } from '../../src/hosts/web/serve.mjs';
 
-import { buildFolder, laptop, phone } from './support/browser.mjs';
+import { buildFolder, laptop, phone, seedProgress } from './support/browser.mjs';
 import { Visit, visitTest } from './support/visit.mjs';
 import { Waiter } from './support/waiter.mjs';
 
@@ -166,20 +166,26 @@ for (const [name, strictOrigins, shown] of [
   });
 }
 
+const readme = readFileSync(new URL('../../README.md', import.meta.url), 'utf8');
+const teachersSandbox = readme.match(/sandbox="(.*)"/)[1];
+
+/** Opens the app in a frame of another site's page, with the frame's sandbox. */
+async function openInFrame(visit, sandbox) {
+  const server = await serve(fileURLToPath(new URL('support', import.meta.url)));
+  await visit.page.goto(`${server.address}lesson.html`).finally(server.close);
+  await visit.page.locator('iframe').evaluate((frame, to) => (frame.sandbox = to), sandbox);
+  visit.frame = visit.page.frames()[1];
+  await visit.frame.goto(visit.address);
+}
+
 visitTest(
   'a frame that allows scripts alone is told what else it must allow',
   laptop,
   async (visit, page) => {
-    const server = await serve(fileURLToPath(new URL('support', import.meta.url)));
-    await page.goto(`${server.address}lesson.html`).finally(server.close);
-    await page.locator('iframe').evaluate((frame) => (frame.sandbox = 'allow-scripts'));
-    visit.frame = page.frames()[1];
-    await visit.frame.goto(visit.address);
+    await openInFrame(visit, 'allow-scripts');
     // The notice names what the frame shown to teachers allows.
-    const readme = readFileSync(new URL('../../README.md', import.meta.url), 'utf8');
-    const permissions = readme.match(/sandbox="(.*)"/)[1].split(' ');
     const notice = await visit.frame.getByRole('alert').innerText();
-    assert.deepEqual(notice.match(/allow-[a-z-]+/g), permissions);
+    assert.deepEqual(notice.match(/allow-[a-z-]+/g), teachersSandbox.split(' '));
     assert.equal(await visit.frame.locator('progress').count(), 0);
     assert.notDeepEqual(visit.errors.splice(0), []);
   },
@@ -262,16 +268,20 @@ for (const [name, record] of [
   );
 }
 
-visitTest('a record that a full storage cannot keep aside is left as it was', laptop, async (visit, page) => {
-  const record = '{"quoteShown":true,"termsAgreed":true,"levelUnlockedData":[true,true,tr';
-  await page.addInitScript(seedRecord, record);
-  await page.addInitScript(fillStorage);
-  await visit.open();
-  await visit.find('AGREE & CONTINUE');
-  const stored = await page.evaluate(() => ({ ...localStorage }));
-  assert.equal(stored['quorvane/appData.json'], record);
-  assert.equal(stored['quorvane/appData.unreadable.json'], undefined);
-});
+visitTest(
+  'a record that a full storage cannot keep aside is left as it was',
+  laptop,
+  async (visit, page) => {
+    const record = '{"quoteShown":true,"termsAgreed":true,"levelUnlockedData":[true,true,tr';
+    await page.addInitScript(seedRecord, record);
+    await page.addInitScript(fillStorage);
+    await visit.open();
+    await visit.find('AGREE & CONTINUE');
+    const stored = await page.evaluate(() => ({ ...localStorage }));
+    assert.equal(stored['quorvane/appData.json'], record);
+    assert.equal(stored['quorvane/appData.unreadable.json'], undefined);
+  },
+);
 
 // Other pages of the site may keep things of their own beside it.
 visitTest(
@@ -290,34 +300,50 @@ visitTest(
   },
 );
 
-visitTest('a screenshot is downloaded as a PNG of the content', phone, async (visit, page) => {
-  await visit.openModel();
-  const before = await visit.drawn();
-  const [download] = await Promise.all([
-    page.waitForEvent('download'),
-    visit.tap(await visit.outermostPicture(1, 1)),
-  ]);
-  assert.equal(download.suggestedFilename(), 'Quorvane.png');
+for (const [where, sandbox] of [
+  ['', null],
+  [" in the readme's sandboxed frame", teachersSandbox],
+]) {
+  visitTest(
+    `a screenshot${where} is downloaded as a PNG of the content`,
+    phone,
+    async (visit, page) => {
+      if (sandbox) {
+        await page.addInitScript(seedProgress);
+        await openInFrame(visit, sandbox);
+        await visit.started();
+        await visit.tapText('the Model');
+      } else {
+        await visit.openModel();
+      }
+      const before = await visit.drawn();
+      const [download] = await Promise.all([
+        page.waitForEvent('download'),
+        visit.tap(await visit.outermostPicture(1, 1)),
+      ]);
+      assert.equal(download.suggestedFilename(), 'Quorvane.png');
 
-  const photo = await page.evaluate(
-    async (base64) => {
-      const image = await createImageBitmap(
-        await (await fetch(`data:image/png;base64,${base64}`)).blob(),
+      const photo = await page.evaluate(
+        async (base64) => {
+          const image = await createImageBitmap(
+            await (await fetch(`data:image/png;base64,${base64}`)).blob(),
+          );
+          const context = new OffscreenCanvas(image.width, image.height).getContext('2d');
+          context.drawImage(image, 0, 0);
+          const pixels = new Uint32Array(
+            context.getImageData(0, 0, image.width, image.height).data.buffer,
+          );
+          return { width: image.width, height: image.height, isBlank: new Set(pixels).size < 100 };
+        },
+        readFileSync(await download.path(), 'base64'),
       );
-      const context = new OffscreenCanvas(image.width, image.height).getContext('2d');
-      context.drawImage(image, 0, 0);
-      const pixels = new Uint32Array(
-        context.getImageData(0, 0, image.width, image.height).data.buffer,
-      );
-      return { width: image.width, height: image.height, isBlank: new Set(pixels).size < 100 };
+      assert.deepEqual(photo, { width: 1170, height: 2532, isBlank: false });
+
+      await visit.tap(await visit.outermostPicture(1, -1));
+      assert.notDeepEqual(await visit.drawn(), before, 'drawing has returned to the screen');
     },
-    readFileSync(await download.path(), 'base64'),
   );
-  assert.deepEqual(photo, { width: 1170, height: 2532, isBlank: false });
-
-  await visit.tap(await visit.outermostPicture(1, -1));
-  assert.notDeepEqual(await visit.drawn(), before, 'drawing has returned to the screen');
-});
+}
 
 visitTest('a link opens in a new tab, and a mail link in none', phone, async (visit, page) => {
   await page.context().route(/^https:/, (route) => route.fulfill({ body: 'elsewhere' }));
