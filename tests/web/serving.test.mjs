@@ -4,8 +4,8 @@ import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import { once } from 'node:events';
 import { chmodSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
-import { connect, createServer } from 'node:net';
-import { networkInterfaces, tmpdir } from 'node:os';
+import { createServer } from 'node:net';
+import { tmpdir } from 'node:os';
 import { test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
@@ -82,6 +82,26 @@ async function freePort() {
 
 const portOf = (address) => Number(new URL(address).port);
 
+/** The addresses that listen on a TCP port of this machine, from the kernel's table of sockets. */
+function listenersOn(port) {
+  const listening = '0A';
+  const addresses = [];
+  for (const table of ['/proc/net/tcp', '/proc/net/tcp6']) {
+    for (const line of readFileSync(table, 'utf8').split('\n').slice(1)) {
+      const [, local, , state] = line.trim().split(/\s+/);
+      const [hex, portHex] = local?.split(':') ?? [];
+      if (state !== listening || parseInt(portHex, 16) !== port) continue;
+      // IPv4 addresses are written as one little-endian word.
+      addresses.push(
+        hex.length === 8
+          ? hex.match(/../g).reverse().map((byte) => parseInt(byte, 16)).join('.')
+          : `[${hex}]`,
+      );
+    }
+  }
+  return addresses;
+}
+
 for (const [name, port, asked] of [
   ['the port of its own, taken,', defaultPort, () => []],
   ['a port given, taken,', 0, (port) => [String(port)]],
@@ -108,20 +128,9 @@ test('scripts/web serves on the port given, where it is free', async (t) => {
   const address = await served.address();
   assert.equal(address, `http://localhost:${port}/`);
   assert.match(await (await fetch(address)).text(), /<title>Quorvane<\/title>/);
-  // It serves this computer alone.
-  const elsewhere = Object.values(networkInterfaces()).flatMap((addresses) =>
-    addresses.filter((entry) => !entry.internal && entry.family === 'IPv4'),
-  );
-  for (const { address: host } of elsewhere) {
-    const socket = connect({ port, host, timeout: 5000 });
-    const answer = await new Promise((resolve) => {
-      socket.on('connect', () => resolve('connected'));
-      socket.on('timeout', () => resolve('no answer'));
-      socket.on('error', (error) => resolve(error.code));
-    });
-    socket.destroy();
-    assert.equal(answer, 'ECONNREFUSED', `the server on ${host}`);
-  }
+  // It serves this computer alone: it listens on the loopback, as the kernel's table of sockets
+  // tells, without sending anything to the machine's other addresses.
+  assert.deepEqual(listenersOn(port), ['127.0.0.1']);
   served.interrupt();
   await served.end();
   await assert.rejects(fetch(address), 'the server outlives Ctrl+C');
