@@ -64,21 +64,35 @@ TEST_F(DrawingTest, CirclesAreAntiAliasedAndGroupsFadeAndClip) {
   EXPECT_EQ(driver.colorAt({210, 200}), white);
 }
 
-// Sampling a large picture at a few points makes thin lines come and go as it moves; averaging it
-// keeps the amount of ink the same.
+// Sampling a large picture at a few points makes thin lines come and go as it moves, or as it is
+// drawn at another size; averaging it keeps the amount of ink the same.
 TEST_F(DrawingTest, APictureDrawnSmallKeepsItsInkWhereverItStands) {
   auto& image = stage.add<Image>(wholeImage(stage.ruler(), "images/birthMultiplierPlot800.png"),
                                  Point{200, 200}, 0.2);
+  const auto ink = [&] {
+    const Box box = image.boundsOnScreen();
+    double sum = 0;
+    for (int y = static_cast<int>(box.top) - 1; y < static_cast<int>(box.bottom()) + 1; ++y) {
+      for (const int green :
+           scan(y, static_cast<int>(box.left) - 1, static_cast<int>(box.right()) + 1)) {
+        sum += 255 - green;
+      }
+    }
+    return sum / box.width / box.height;
+  };
   std::set<double> inks;
   for (const double shift : {0.0, 0.2, 0.4, 0.6, 0.8}) {
     image.setPosition({200 + shift, 200 + shift});
-    double ink = 0;
-    for (int y = 160; y < 240; ++y) {
-      for (const int green : scan(y, 150, 250)) ink += 255 - green;
-    }
-    inks.insert(ink);
+    inks.insert(ink());
   }
   EXPECT_LT(*inks.rbegin() / *inks.begin(), 1.05);
+  // Each halving of the picture is drawn from the last.
+  for (const double scale : {0.4, 0.1}) {
+    image.setScale(scale);
+    const double share = ink() / *inks.begin();
+    EXPECT_TRUE(share > 0.9 && share < 1.1)
+        << "at scale " << scale << " the picture has " << share << " of the ink at scale 0.2";
+  }
 }
 
 /// Where a shape is drawn, a probe finds its colour, and beside it the white of the stage.
@@ -212,25 +226,25 @@ TEST_F(DrawingTest, APictureShowsItsPixelsTinted) {
   ASSERT_TRUE(own) << "no picture has a block of one colour";
   const Frame frame{"block", file, {corner.x, corner.y, block, block}, {block, block}, {}};
 
-  constexpr Color tint{200, 100, 50};
-  const auto tinted = [&](std::uint8_t channel, std::uint8_t factor) {
-    return static_cast<std::uint8_t>(channel * factor / 255);
+  // Plain, tinted, and half faded onto the white stage.
+  constexpr Color tints[] = {white, {200, 100, 50}, white.faded(0.5)};
+  const auto shown = [](std::uint8_t channel, const Color& tint, std::uint8_t tintChannel) {
+    return static_cast<std::uint8_t>(
+        std::lround(channel * tintChannel / 255 * tint.alpha + 255 * (1 - tint.alpha)));
   };
   for (const double scale : {1.0, 0.5, 0.25}) {
-    for (const bool isTinted : {false, true}) {
-      Image& image = stage.add<Image>(frame, Point{200, 200}, scale);
-      if (isTinted) image.setFill(tint);
-      const Color expected = isTinted
-                                 ? Color{tinted(own->red, tint.red), tinted(own->green, tint.green),
-                                         tinted(own->blue, tint.blue)}
-                                 : *own;
+    for (const Color& tint : tints) {
+      stage.add<Image>(frame, Point{200, 200}, scale).setFill(tint);
+      const Color expected = {shown(own->red, tint, tint.red), shown(own->green, tint, tint.green),
+                              shown(own->blue, tint, tint.blue)};
       const Color found = driver.colorAt({200, 200});
       EXPECT_TRUE(std::abs(found.red - expected.red) <= 2 &&
                   std::abs(found.green - expected.green) <= 2 &&
                   std::abs(found.blue - expected.blue) <= 2)
-          << (isTinted ? "tinted" : "untinted") << " at scale " << scale << ": " << int(found.red)
-          << "," << int(found.green) << "," << int(found.blue) << " for " << int(expected.red)
-          << "," << int(expected.green) << "," << int(expected.blue);
+          << "tinted " << int(tint.red) << "," << int(tint.green) << "," << int(tint.blue) << ","
+          << tint.alpha << " at scale " << scale << ": " << int(found.red) << ","
+          << int(found.green) << "," << int(found.blue) << " for " << int(expected.red) << ","
+          << int(expected.green) << "," << int(expected.blue);
       EXPECT_EQ(driver.colorAt({200, 200 + block * scale / 2 + 2}), white) << "below the picture";
       stage.removeChildren();
     }
