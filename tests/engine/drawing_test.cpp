@@ -1,3 +1,4 @@
+#include <freetype/freetype.h>
 #include <gmock/gmock.h>
 
 #include <cstdint>
@@ -183,6 +184,42 @@ TEST_F(DrawingTest, EachTextIsDrawnInItsColourAndShape) {
       stem.boundsOnScreen().width / ring.boundsOnScreen().width,
       stage.ruler().textWidth("I", Font::roboto) / stage.ruler().textWidth("O", Font::roboto),
       1e-9);
+}
+
+/// A letter of curves covers as much as FreeType's own rendering of it, without hinting, covers.
+TEST_F(DrawingTest, ALetterCoversWhatItsOutlineEncloses) {
+  constexpr double size = 160;
+  FT_Library library = nullptr;
+  FT_Face face = nullptr;
+  ASSERT_EQ(FT_Init_FreeType(&library), 0);
+  ASSERT_EQ(
+      FT_New_Face(library, (fs::path(QUORVANE_RESOURCE_DIR) / "fonts/Roboto-Regular.ttf").c_str(),
+                  0, &face),
+      0);
+  ASSERT_EQ(FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(size)), 0);
+  for (const char letter : {'O', 'S', 'e'}) {
+    ASSERT_EQ(FT_Load_Char(face, letter, FT_LOAD_RENDER | FT_LOAD_NO_HINTING), 0);
+    const FT_Bitmap& bitmap = face->glyph->bitmap;
+    double expected = 0;
+    for (unsigned row = 0; row < bitmap.rows; ++row) {
+      for (unsigned column = 0; column < bitmap.width; ++column) {
+        expected += bitmap.buffer[row * bitmap.pitch + column] / 255.0;
+      }
+    }
+    const Text& text =
+        stage.add<Text>(std::string(1, letter), Point{200, 200}, TextStyle{Font::roboto, size});
+    const Box box = text.boundsOnScreen().grown(size / 4);
+    double found = 0;
+    for (int y = static_cast<int>(box.top); y < static_cast<int>(box.bottom()); ++y) {
+      for (const int green : scan(y, static_cast<int>(box.left), static_cast<int>(box.right()))) {
+        found += (255 - green) / 255.0;
+      }
+    }
+    EXPECT_NEAR(found / expected, 1, 0.01) << letter;
+    stage.removeChildren();
+  }
+  FT_Done_Face(face);
+  FT_Done_FreeType(library);
 }
 
 /// A picture shows its file's own pixels, multiplied by its tint, at full size and drawn small.
