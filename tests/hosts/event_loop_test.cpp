@@ -119,11 +119,11 @@ class DesktopLoop final : public StageDriver {
                       .y = static_cast<float>(share.y),
                       .pressure = 1}});
   }
-  void pushClick(Uint32 type, Point content) {
+  void pushClick(Uint32 type, Point content, Uint8 button = SDL_BUTTON_LEFT) {
     const Point at = pointOf(content);
     push({.button = {
               .type = type,
-              .button = SDL_BUTTON_LEFT,
+              .button = button,
               .state = static_cast<Uint8>(type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED),
               .clicks = 1,
               .x = static_cast<int>(at.x),
@@ -132,6 +132,13 @@ class DesktopLoop final : public StageDriver {
   void click(Point content) {
     pushClick(SDL_MOUSEBUTTONDOWN, content);
     pushClick(SDL_MOUSEBUTTONUP, content);
+  }
+  void pushMotion(Point content) {
+    const Point at = pointOf(content);
+    push({.motion = {.type = SDL_MOUSEMOTION,
+                     .state = SDL_BUTTON_LMASK,
+                     .x = static_cast<int>(at.x),
+                     .y = static_cast<int>(at.y)}});
   }
   /// A key held down repeats its going down.
   static void pushKey(Uint32 type, SDL_Keycode key, bool repeat = false) {
@@ -345,7 +352,7 @@ TEST(DesktopInput, OnlyABackKeyPressedOnTheMainMenuLeavesIt) {
   loop.run(steps);
 }
 
-TEST(DesktopInput, TheWheelScrollsAListAFewLinesANotch) {
+TEST(DesktopInput, TheWheelScrollsAListAFewLinesANotchAndTheMouseDragsIt) {
   DesktopLoop loop(chromebookDevice);
   const auto click = [&loop](std::string_view name) {
     return [&loop, name] {
@@ -392,6 +399,50 @@ TEST(DesktopInput, TheWheelScrollsAListAFewLinesANotch) {
       top = now;
     }));
   }
+  // The mouse drags the list as far as it goes, and a little further with its fling.
+  steps.push_back(DesktopLoop::then([&loop] {
+    loop.pushClick(SDL_MOUSEBUTTONDOWN, {400, 800});
+    for (const double y : {750, 700, 650, 600}) loop.pushMotion({400, y});
+    loop.pushClick(SDL_MOUSEBUTTONUP, {400, 600});
+  }));
+  steps.push_back(loop.onScene(sceneName::limitationsScene, [&] {
+    const double moved = top - paragraph->boundsOnScreen().top;
+    EXPECT_TRUE(moved >= 200 && moved < 400) << "a drag of 200 moved the list " << moved;
+  }));
+  loop.run(steps);
+}
+
+/// Only the left button presses, and a press that the window loses with its focus comes to
+/// nothing, though the button is let go over what it went down on.
+TEST(DesktopInput, OnlyTheLeftButtonPressesAndAPressEndsWithTheFocus) {
+  DesktopLoop loop(chromebookDevice);
+  const auto pushButton = [&loop](Uint32 type, Uint8 button, std::string_view name) {
+    loop.pushClick(type, loop.placeOf(name), button);
+  };
+  const auto stillOnTheMainMenu = [&loop](const std::string& after) {
+    return DesktopLoop::then([&loop, after] {
+      EXPECT_TRUE(loop.engine().scenes.currentName() == sceneName::mainMenu &&
+                  !loop.engine().scenes.isChanging())
+          << "after " << after << ", on " << loop.engine().scenes.currentName();
+    });
+  };
+  std::vector<DesktopLoop::Step> steps = {loop.onScene(sceneName::mainMenu, [] {})};
+  for (const Uint8 button : {SDL_BUTTON_RIGHT, SDL_BUTTON_MIDDLE}) {
+    steps.push_back(DesktopLoop::then([&pushButton, button] {
+      pushButton(SDL_MOUSEBUTTONDOWN, button, "infoIcon");
+      pushButton(SDL_MOUSEBUTTONUP, button, "infoIcon");
+    }));
+    steps.push_back(stillOnTheMainMenu("a click of button " + std::to_string(button)));
+  }
+  steps.push_back(DesktopLoop::then([&] {
+    pushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, "infoIcon");
+    SDL_Event focus{.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST}};
+    SDL_PushEvent(&focus);
+    pushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, "infoIcon");
+  }));
+  steps.push_back(stillOnTheMainMenu("a press across the loss of focus"));
+  steps.push_back(DesktopLoop::then([&] { loop.click(loop.placeOf("infoIcon")); }));
+  steps.push_back(loop.onScene(sceneName::infoMenu, [] {}));
   loop.run(steps);
 }
 
