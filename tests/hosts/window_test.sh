@@ -54,6 +54,8 @@ echo '{"quoteShown": true, "helpShown": true}' >documents/appData.json
 "$program" --size 540x960 --documents documents &
 app=$!
 window=$(timeout 120 xdotool search --sync --onlyvisible --name '^Quorvane$')
+eval "$(xdotool getwindowgeometry --shell "$window")"
+[[ ${WIDTH}x$HEIGHT == 540x960 ]] || fail "--size 540x960 opened a window of ${WIDTH}x$HEIGHT"
 
 repeat_until 'saved termsAgreed' 'click 320 787'
 repeat_until "shows $white 125 43" 'click 200 432' # "the Model", until the time box shows.
