@@ -105,5 +105,21 @@ TEST(DesktopFolders, ProgressIsKeptInTheDataFolderUnlessAnotherIsNamed) {
   EXPECT_EQ(findFolders({.documents = "class 4"}).documents, "class 4");
 }
 
+/// Where its folders cannot be made, the program works on: it saves nothing, reads nothing, and
+/// takes no screenshot, and says so where it is asked.
+TEST(DesktopFolders, FoldersThatCannotBeMadeSaveNothing) {
+  const TemporaryFolder folder;
+  fs::create_directories(folder.documents());
+  const fs::path blocked = folder.documents() / "a file";
+  std::ofstream(blocked) << "not a folder";
+  DesktopHost host(chromebookDevice,
+                   {QUORVANE_RESOURCE_DIR, blocked / "documents", blocked / "pictures"});
+  EXPECT_FALSE(host.writeDocument("appData.json", "{}", Durability::flushed));
+  EXPECT_EQ(host.readFile(Folder::documents, "appData.json"), std::nullopt);
+  host.savePhoto({100, 100}, [](Canvas& canvas) { canvas.clear(white); });
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder.documents()), {}), 1);
+  EXPECT_TRUE(host.readFile(Folder::resources, "popDyn.json")) << "the resources, beside them";
+}
+
 }  // namespace
 }  // namespace quorvane
