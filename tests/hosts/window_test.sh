@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Starts the real program in a real window, clicks through to a played run, and leaves by the back
-# key; then as a tablet, takes screenshots, and as an Android phone, leaves by the exit icon. It
-# never waits for a time, only for something to show on the screen or in the saved files, and it
-# times the run by the saved files.
+# key; then as a tablet, takes screenshots, and as an Android phone, opens the store's page and
+# leaves by the exit icon. It never waits for a time, only for something to show on the screen or in
+# the saved files, and it times the run by the saved files.
+settings=$(realpath "$(dirname "$0")/../../src/common/settings.h")
 source "$(dirname "$0")/real_window.sh" "$1"
 
 # refuses WORDS PROGRAM [OPTION...]
@@ -106,10 +107,16 @@ done
 kill "$app"
 wait "$app" || true
 
-# On Android alone the main menu has an exit icon, which ends the program.
-mkdir -p android
+# On Android the star opens the store's page in the browser that the desktop opens links with,
+# and the main menu alone has an exit icon, which ends the program.
+mkdir -p android bin
 echo "$returning" >android/appData.json
-"$program" --size 540x960 --device android --documents android &
+printf '#!/bin/sh\necho "$1" >>"%s/opened"\n' "$work" >bin/xdg-open
+chmod +x bin/xdg-open
+PATH=$work/bin:$PATH "$program" --size 540x960 --device android --documents android &
 app=$!
+repeat_until '[[ -s opened ]]' 'click 475 906'
+store=$(sed -n 's/.*storePage = "\(.*\)";/\1/p' "$settings")
+grep -qxF "$store" opened || fail "the star opened $(<opened), not $store"
 repeat_until "! kill -0 $app 2>/dev/null" 'click 54 43'
 wait $app || fail "the program ended by its exit icon with status $?"
