@@ -44,7 +44,8 @@ class DesktopLoop final : public StageDriver {
   const TestHost& host() const { return host_; }
   double pictureScale() const { return app_.modelView().visualManager.visualsGroup().xScale(); }
 
-  /// Runs the loop until every step has acted, or one has waited in vain.
+  /// Runs the loop until every step has acted, or one has waited in vain. A loop that ends before,
+  /// as when the app exits, fails too.
   void run(const std::vector<Step>& steps) {
     std::size_t next = 0;
     double deadline = 0;
@@ -56,7 +57,7 @@ class DesktopLoop final : public StageDriver {
       } else if (next < steps.size() && engine().clock.now() > deadline) {
         ADD_FAILURE() << "waited in vain for " << steps[next].awaited << ", on "
                       << engine().scenes.currentName();
-        next = steps.size() + 1;
+        next = steps.size() + 1;  // Past the end, as told already.
       }
       if (next >= steps.size()) {
         push({.type = SDL_QUIT});
