@@ -186,19 +186,30 @@ TEST_F(DrawingTest, EachTextIsDrawnInItsColourAndShape) {
       1e-9);
 }
 
-/// A letter of curves covers as much as FreeType's own rendering of it, without hinting, covers.
+/// A letter covers as much as FreeType's own rendering of it, without hinting, covers: its curves
+/// are not flattened, nor what reaches past its advance or below the line cut away.
 TEST_F(DrawingTest, ALetterCoversWhatItsOutlineEncloses) {
   constexpr double size = 160;
+  struct Letter {
+    Font font;
+    const char* file;
+    char letter;
+  };
   FT_Library library = nullptr;
-  FT_Face face = nullptr;
   ASSERT_EQ(FT_Init_FreeType(&library), 0);
-  ASSERT_EQ(
-      FT_New_Face(library, (fs::path(QUORVANE_RESOURCE_DIR) / "fonts/Roboto-Regular.ttf").c_str(),
-                  0, &face),
-      0);
-  ASSERT_EQ(FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(size)), 0);
-  for (const char letter : {'O', 'S', 'e'}) {
-    ASSERT_EQ(FT_Load_Char(face, letter, FT_LOAD_RENDER | FT_LOAD_NO_HINTING), 0);
+  for (const auto [font, file, letter] :
+       {Letter{Font::roboto, "Roboto-Regular.ttf", 'O'},
+        Letter{Font::roboto, "Roboto-Regular.ttf", 'S'},
+        Letter{Font::roboto, "Roboto-Regular.ttf", 'j'},
+        Letter{Font::robotoCondensed, "RobotoCondensed-Regular.ttf", 'e'},
+        Letter{Font::handlee, "Handlee-Regular.ttf", 'f'},
+        Letter{Font::handlee, "Handlee-Regular.ttf", 'g'}}) {
+    FT_Face face = nullptr;
+    ASSERT_EQ(
+        FT_New_Face(library, (fs::path(QUORVANE_RESOURCE_DIR) / "fonts" / file).c_str(), 0, &face),
+        0);
+    FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(size));
+    FT_Load_Char(face, letter, FT_LOAD_RENDER | FT_LOAD_NO_HINTING);
     const FT_Bitmap& bitmap = face->glyph->bitmap;
     double expected = 0;
     for (unsigned row = 0; row < bitmap.rows; ++row) {
@@ -206,19 +217,20 @@ TEST_F(DrawingTest, ALetterCoversWhatItsOutlineEncloses) {
         expected += bitmap.buffer[row * bitmap.pitch + column] / 255.0;
       }
     }
+    FT_Done_Face(face);
+
     const Text& text =
-        stage.add<Text>(std::string(1, letter), Point{200, 200}, TextStyle{Font::roboto, size});
-    const Box box = text.boundsOnScreen().grown(size / 4);
+        stage.add<Text>(std::string(1, letter), Point{200, 200}, TextStyle{font, size});
+    const Box box = text.boundsOnScreen().grown(size / 2);
     double found = 0;
     for (int y = static_cast<int>(box.top); y < static_cast<int>(box.bottom()); ++y) {
       for (const int green : scan(y, static_cast<int>(box.left), static_cast<int>(box.right()))) {
         found += (255 - green) / 255.0;
       }
     }
-    EXPECT_NEAR(found / expected, 1, 0.01) << letter;
+    EXPECT_NEAR(found / expected, 1, 0.01) << letter << " of " << file;
     stage.removeChildren();
   }
-  FT_Done_Face(face);
   FT_Done_FreeType(library);
 }
 
