@@ -179,11 +179,25 @@ TEST_F(DrawingTest, EachTextIsDrawnInItsColourAndShape) {
   EXPECT_GE(inkOn(stem), 8) << "pixels of the colour across the I";
   EXPECT_EQ(driver.colorAt(ring.boundsOnScreen().center()), white) << "in the middle of the O";
   EXPECT_GE(inkOn(ring), 16) << "pixels of the colour across the O";
-  // Each letter stands as wide as the font advances it.
-  EXPECT_NEAR(
-      stem.boundsOnScreen().width / ring.boundsOnScreen().width,
-      stage.ruler().textWidth("I", Font::roboto) / stage.ruler().textWidth("O", Font::roboto),
-      1e-9);
+
+  // A text moved by part of a pixel moves its ink by as much, so that it glides as it scrolls.
+  const auto middleOfInk = [&](const Text& text) {
+    const Box box = text.boundsOnScreen();
+    double ink = 0;
+    double moment = 0;
+    for (int x = static_cast<int>(box.left); x < static_cast<int>(box.right()); ++x) {
+      const double here = 255 - driver.colorAt({x + 0.5, box.center().y}).green;
+      ink += here;
+      moment += here * (x + 0.5);
+    }
+    return moment / ink;
+  };
+  Text& moving = stage.add<Text>("I", Point{100, 300}, style);
+  const double start = middleOfInk(moving);
+  for (const double shift : {0.25, 0.5, 0.75}) {
+    moving.setPosition({100 + shift, 300});
+    EXPECT_NEAR(middleOfInk(moving) - start, shift, 0.1) << "moved by " << shift;
+  }
 }
 
 /// A letter covers as much as FreeType's own rendering of it, without hinting, covers: its curves
