@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Starts the real program in a real window, clicks through to a played run, and leaves by the back
-# key. It never waits for a time, only for something to show on the screen or in the saved record,
-# and it times the run by the saved files.
+# key; then as a tablet, takes screenshots, and as an Android phone, opens the store's page and
+# leaves by the exit icon. It never waits for a time, only for something to show on the screen or in
+# the saved files, and it times the run by the saved files.
+settings=$(realpath "$(dirname "$0")/../../src/common/settings.h")
 source "$(dirname "$0")/real_window.sh" "$1"
 
 # refuses WORDS PROGRAM [OPTION...]
@@ -46,12 +48,15 @@ export DISPLAY
 
 cp "$program" stray
 refuses "cannot read" ./stray --documents documents
+refuses "cannot be the documents folder" "$program" --documents "$(dirname "$program")/resources"
 
 mkdir -p documents
 echo '{"quoteShown": true, "helpShown": true}' >documents/appData.json
 "$program" --size 540x960 --documents documents &
 app=$!
 window=$(timeout 120 xdotool search --sync --onlyvisible --name '^Quorvane$')
+eval "$(xdotool getwindowgeometry --shell "$window")"
+[[ ${WIDTH}x$HEIGHT == 540x960 ]] || fail "--size 540x960 opened a window of ${WIDTH}x$HEIGHT"
 
 repeat_until 'saved termsAgreed' 'click 320 787'
 repeat_until "shows $white 125 43" 'click 200 432' # "the Model", until the time box shows.
@@ -73,3 +78,45 @@ repeat_until "shows $amber 125 43" 'click 54 43'    # The back icon.
 xdotool windowfocus "$window"
 repeat_until "! kill -0 $app 2>/dev/null" 'xdotool key b'
 wait $app || fail "the program ended with status $?"
+
+# On a phone or tablet the camera saves the model screen into the pictures folder that the
+# desktop's settings name, never over an older picture.
+# png_size FILE: the width and height in a PNG's header, which is written whole or not yet.
+png_size() {
+  od -An -j16 -N8 -tu1 "$1" 2>/dev/null |
+    awk '{ print $1 * 2^24 + $2 * 2^16 + $3 * 2^8 + $4 "x" $5 * 2^24 + $6 * 2^16 + $7 * 2^8 + $8 }'
+}
+mkdir -p ios/documents home/Bilder config
+printf 'XDG_DESKTOP_DIR="$HOME/Desktop"\nXDG_PICTURES_DIR="$HOME/Bilder"\n' >config/user-dirs.dirs
+echo older >home/Bilder/Quorvane-1.png
+echo older >home/Bilder/Quorvane-3.png
+returning='{"quoteShown": true, "termsAgreed": true, "helpShown": true}'
+echo "$returning" >ios/documents/appData.json
+HOME=$work/home XDG_CONFIG_HOME=$work/config "$program" --size 540x960 --device ios \
+  --documents ios/documents &
+app=$!
+repeat_until "shows $white 125 43" 'click 200 432' # "the Model", until the time box shows.
+click 502 917                                       # The camera.
+repeat_until '[[ $(png_size home/Bilder/Quorvane-2.png) == 540x960 ]]'
+click 502 917
+repeat_until '[[ $(png_size home/Bilder/Quorvane-4.png) == 540x960 ]]'
+for older in 1 3; do
+  [[ $(<"home/Bilder/Quorvane-$older.png") == older ]] ||
+    fail "a screenshot went over Quorvane-$older.png"
+done
+kill "$app"
+wait "$app" || true
+
+# On Android the star opens the store's page in the browser that the desktop opens links with,
+# and the main menu alone has an exit icon, which ends the program.
+mkdir -p android bin
+echo "$returning" >android/appData.json
+printf '#!/bin/sh\necho "$1" >>"%s/opened"\n' "$work" >bin/xdg-open
+chmod +x bin/xdg-open
+PATH=$work/bin:$PATH "$program" --size 540x960 --device android --documents android &
+app=$!
+repeat_until '[[ -s opened ]]' 'click 475 906'
+store=$(sed -n 's/.*storePage = "\(.*\)";/\1/p' "$settings")
+grep -qxF "$store" opened || fail "the star opened $(<opened), not $store"
+repeat_until "! kill -0 $app 2>/dev/null" 'click 54 43'
+wait $app || fail "the program ended by its exit icon with status $?"
