@@ -118,7 +118,8 @@ TEST(DesktopFolders, FoldersThatCannotBeMadeSaveNothing) {
   EXPECT_EQ(host.readFile(Folder::documents, "appData.json"), std::nullopt);
   host.savePhoto({100, 100}, [](Canvas& canvas) { canvas.clear(white); });
   EXPECT_EQ(std::distance(fs::directory_iterator(folder.documents()), {}), 1);
-  EXPECT_TRUE(host.readFile(Folder::resources, "popDyn.json")) << "the resources, beside them";
+  EXPECT_TRUE(host.readFile(Folder::resources, "baselineRunPopulationDynamics.json"))
+      << "the resources, beside them";
 }
 
 }  // namespace
