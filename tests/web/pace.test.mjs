@@ -68,10 +68,18 @@ const menuFade = 150;
 // start.
 const busyDelay = 1500;
 const startUp = 60_000;
+// The page's clock starts as it loads and the app's as it starts, so a slow download sets them apart
+// by this much.
+const lateStart = 3000;
 
-/** Opens the main menu, with the frames and presses of the page noted. */
+/** Opens the main menu, late on the page's clock, with its frames and presses noted. */
 async function openMenu(visit, page) {
   await page.addInitScript({ path: fileURLToPath(new URL('support/paint_log.js', import.meta.url)) });
+  await page.route('**/quorvane.wasm', async (route) => {
+    const late = (time) => performance.now() > time;
+    await page.waitForFunction(late, lateStart, { polling: 100, timeout: startUp });
+    await route.continue();
+  });
   await page.addInitScript(seedProgress);
   await page.goto(visit.address);
   await page.waitForFunction(drawing, 'the Model', { timeout: startUp });
@@ -129,7 +137,8 @@ visitTest(
       const shown = paintLog.slice(after).find(({ alphas }) => alphas['Once Upon a Now...'] === 1);
       return shown.time - presses.findLast(({ type }) => type === 'pointerup').time;
     }, since);
-    assert.ok(took >= menuFade, `the contents showed fully ${took} ms after the tap`);
+    const fade = `the contents showed fully ${took} ms after the tap`;
+    assert.ok(took >= menuFade && took < menuFade + busyDelay, fade);
   },
   { realClock: true },
 );
