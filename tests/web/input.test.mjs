@@ -30,12 +30,18 @@ visitTest('a pinch zooms the model and not the page', phone, async (visit, page)
   assert.deepEqual(await page.evaluate(() => [visualViewport.scale, scrollX, scrollY]), [1, 0, 0]);
 });
 
-visitTest('a double click zooms the model', laptop, async (visit, page) => {
+visitTest('double clicks zoom the model in, further in, and out', laptop, async (visit, page) => {
   await visit.openModel();
-  const before = await zoomOf(visit);
-  await page.mouse.dblclick(683, 384);
-  await visit.settle();
-  assert.ok((await zoomOf(visit)) > 1.5 * before);
+  const zooms = [await zoomOf(visit)];
+  for (let times = 0; times < 3; ++times) {
+    await page.evaluate(() => virtualClock.skip(1000));
+    await page.mouse.dblclick(683, 384);
+    await visit.settle();
+    zooms.push(await zoomOf(visit));
+  }
+  const [before, zoomedIn, further, out] = zooms;
+  assert.ok(zoomedIn > 1.5 * before && further > 1.2 * zoomedIn, `zooms of ${zooms}`);
+  assert.ok(Math.abs(out - before) < 0.01 * before, `the third double click zooms to ${out}`);
 });
 
 /** The middle of each sign on the arrows, in the window's points. */
