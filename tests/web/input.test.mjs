@@ -122,8 +122,8 @@ function lineOf({ texts }) {
 // Browsers count the wheel in pixels, in lines (as Firefox does) or in pages. Each way, the list
 // scrolls towards its end as far as the wheel says: so many of the window's points, lines of the
 // list's text give or take a browser's idea of a line, or heights of the screen. Half a page leaves
-// some of the list in view to measure by. A pinch on a touchpad comes as a wheel with Ctrl held, and
-// scrolls nothing.
+// some of the list in view to measure by. A pinch on a touchpad comes as a wheel with Ctrl held,
+// and scrolls nothing.
 for (const [name, wheel, reach] of [
   ['the wheel in pixels scrolls', { deltaMode: 0, deltaY: 120 }, () => 120],
   ['the wheel in lines scrolls', { deltaMode: 1, deltaY: 3 }, (line) => 3 * line],

@@ -68,13 +68,14 @@ const menuFade = 150;
 // start.
 const busyDelay = 1500;
 const startUp = 60_000;
-// The page's clock starts as it loads and the app's as it starts, so a slow download sets them apart
-// by this much.
+// The page's clock starts as it loads and the app's as it starts, so a slow download sets them
+// apart by this much.
 const lateStart = 3000;
 
 /** Opens the main menu, late on the page's clock, with its frames and presses noted. */
 async function openMenu(visit, page) {
-  await page.addInitScript({ path: fileURLToPath(new URL('support/paint_log.js', import.meta.url)) });
+  const paintLog = fileURLToPath(new URL('support/paint_log.js', import.meta.url));
+  await page.addInitScript({ path: paintLog });
   await page.route('**/quorvane.wasm', async (route) => {
     const late = (time) => performance.now() > time;
     await page.waitForFunction(late, lateStart, { polling: 100, timeout: startUp });

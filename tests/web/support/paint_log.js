@@ -17,7 +17,9 @@
   };
   context.fillText = function (text, ...rest) {
     const alphas = paintLog.at(-1)?.alphas;
-    if (this.canvas.isConnected && alphas) alphas[text] = Math.max(alphas[text] ?? 0, this.globalAlpha);
+    if (this.canvas.isConnected && alphas) {
+      alphas[text] = Math.max(alphas[text] ?? 0, this.globalAlpha);
+    }
     return fillText.call(this, text, ...rest);
   };
 
@@ -28,6 +30,7 @@
   };
 
   for (const type of ['pointerdown', 'pointerup']) {
-    addEventListener(type, () => presses.push({ type, time: performance.now() }), { capture: true });
+    const note = () => presses.push({ type, time: performance.now() });
+    addEventListener(type, note, { capture: true });
   }
 })();
