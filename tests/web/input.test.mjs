@@ -5,7 +5,7 @@ import { fileURLToPath } from 'node:url';
 
 import { serve } from '../../src/hosts/web/serve.mjs';
 import { laptop, phone, seedProgress } from './support/browser.mjs';
-import { visitTest } from './support/visit.mjs';
+import { Visit, visitTest } from './support/visit.mjs';
 
 /** The size of the largest of the arrows' signs, which grow with the model. */
 async function zoomOf(visit) {
@@ -30,12 +30,18 @@ visitTest('a pinch zooms the model and not the page', phone, async (visit, page)
   assert.deepEqual(await page.evaluate(() => [visualViewport.scale, scrollX, scrollY]), [1, 0, 0]);
 });
 
-visitTest('a double click zooms the model', laptop, async (visit, page) => {
+visitTest('double clicks zoom the model in, further in, and out', laptop, async (visit, page) => {
   await visit.openModel();
-  const before = await zoomOf(visit);
-  await page.mouse.dblclick(683, 384);
-  await visit.settle();
-  assert.ok((await zoomOf(visit)) > 1.5 * before);
+  const zooms = [await zoomOf(visit)];
+  for (let times = 0; times < 3; ++times) {
+    await page.evaluate(() => virtualClock.skip(1000));
+    await page.mouse.dblclick(683, 384);
+    await visit.settle();
+    zooms.push(await zoomOf(visit));
+  }
+  const [before, zoomedIn, further, out] = zooms;
+  assert.ok(zoomedIn > 1.5 * before && further > 1.2 * zoomedIn, `zooms of ${zooms}`);
+  assert.ok(Math.abs(out - before) < 0.01 * before, `the third double click zooms to ${out}`);
 });
 
 /** The middle of each sign on the arrows, in the window's points. */
@@ -116,29 +122,32 @@ function lineOf({ texts }) {
 // Browsers count the wheel in pixels, in lines (as Firefox does) or in pages. Each way, the list
 // scrolls towards its end as far as the wheel says: so many of the window's points, lines of the
 // list's text give or take a browser's idea of a line, or heights of the screen. Half a page leaves
-// some of the list in view to measure by.
-for (const [unit, deltaMode, deltaY, reach] of [
-  ['pixels', 0, 120, () => 120],
-  ['lines', 1, 3, (line) => 3 * line],
-  ['pages', 2, 0.5, (line, screen) => 0.5 * screen],
+// some of the list in view to measure by. A pinch on a touchpad comes as a wheel with Ctrl held,
+// and scrolls nothing.
+for (const [name, wheel, reach] of [
+  ['the wheel in pixels scrolls', { deltaMode: 0, deltaY: 120 }, () => 120],
+  ['the wheel in lines scrolls', { deltaMode: 1, deltaY: 3 }, (line) => 3 * line],
+  ['the wheel in pages scrolls', { deltaMode: 2, deltaY: 0.5 }, (line, screen) => 0.5 * screen],
+  ["a touchpad's pinch scrolls", { deltaMode: 0, deltaY: 120, ctrlKey: true }, () => 0],
 ]) {
-  visitTest(`the wheel in ${unit} scrolls a list as far as it says`, laptop, async (visit, page) => {
+  visitTest(`${name} a list as far as it says`, laptop, async (visit, page) => {
     await visit.openMenu();
     await visit.tap(await visit.outermostPicture(-1, 1)); // The information icon.
     await visit.tapText('Key Limitations');
     const before = await visit.drawn();
     const lowest = before.texts.at(-1);
-    const wheel = { deltaMode, deltaY, clientX: 683, clientY: 500, bubbles: true, cancelable: true };
-    await page.evaluate((init) => {
+    const init = { ...wheel, clientX: 683, clientY: 500, bubbles: true, cancelable: true };
+    const defaultPrevented = await page.evaluate((init) => {
       const under = document.elementFromPoint(init.clientX, init.clientY);
-      under.dispatchEvent(new WheelEvent('wheel', init));
-    }, wheel);
+      return !under.dispatchEvent(new WheelEvent('wheel', init));
+    }, init);
+    assert.ok(defaultPrevented, 'the browser scrolls or zooms the page');
     await visit.settle();
     const scrolled = lowest.y - (await visit.find(lowest.text)).y;
     const expected = reach(lineOf(before), page.viewportSize().height);
     assert.ok(
-      scrolled > expected / 2 && scrolled < expected * 2,
-      `${deltaY} ${unit} scroll the list ${scrolled} points, for ${expected}`,
+      expected === 0 ? scrolled === 0 : scrolled > expected / 2 && scrolled < expected * 2,
+      `${JSON.stringify(wheel)} scroll the list ${scrolled} points, for ${expected}`,
     );
   });
 }
@@ -150,6 +159,14 @@ for (const [name, device, interrupt] of [
     laptop,
     async (visit) => {
       await visit.page.evaluate(() => dispatchEvent(new Event('blur')));
+      await visit.release();
+    },
+  ],
+  [
+    'a hidden page',
+    phone,
+    async (visit) => {
+      await visit.page.evaluate(() => document.dispatchEvent(new Event('visibilitychange')));
       await visit.release();
     },
   ],
@@ -167,7 +184,7 @@ for (const [name, device, interrupt] of [
 }
 
 visitTest(
-  'the other mouse button presses nothing and opens no menu',
+  'the other mouse button presses nothing, opens no menu, and leaves the main one its press',
   laptop,
   async (visit, page) => {
     await visit.openMenu();
@@ -177,6 +194,15 @@ visitTest(
     await visit.settle();
     await visit.find('the Story');
     assert.ok(await page.evaluate(() => window.menu.defaultPrevented));
+
+    // While the other is held, the main button's release comes to the page as a move.
+    await page.evaluate(() => virtualClock.skip(1000));
+    await page.mouse.down();
+    await page.mouse.down({ button: 'right' });
+    await page.mouse.up();
+    await visit.settle();
+    await visit.find('0 yr');
+    await page.mouse.up({ button: 'right' });
   },
 );
 
@@ -238,6 +264,8 @@ visitTest('a key acts only on the screen where it went down', laptop, async (vis
     ['Shift+B', true, press('Shift+B')],
     ["the browser's back", true, () => page.evaluate(() => history.back())],
     ...[...others, 'ArrowRight', 'ArrowDown', 'a', 'n', 'q'].map((key) => [key, false, press(key)]),
+    // The browser's own shortcuts.
+    ...['Control+b', 'Alt+b', 'Meta+b'].map((key) => [key, false, press(key)]),
   ]) {
     await act();
     await visit.settle();
@@ -289,6 +317,22 @@ visitTest("as its tab's first page the app shows no exit icon", phone, async (vi
   await page.goBack();
   await page.reload();
   await expectNoIcon();
+});
+
+visitTest('in a tab that a script opened, the exit icon closes it', phone, async (visit, page) => {
+  await page.context().addInitScript(seedProgress);
+  const [tab] = await Promise.all([
+    page.waitForEvent('popup'),
+    page.evaluate((address) => open(address), visit.address),
+  ]);
+  const opened = await Visit.inTab(tab, visit.address, visit.device);
+  await opened.started();
+  assert.ok(await opened.hasPictureAt(exitIcon.x, exitIcon.y), 'no exit icon');
+  const closed = tab.waitForEvent('close');
+  await opened.press(exitIcon);
+  await opened.release();
+  await closed;
+  assert.deepEqual(opened.errors, []);
 });
 
 for (const [name, sandbox] of [

@@ -63,3 +63,18 @@ for (const rate of [60, 90, 120, 144]) {
     assert.ok(virtualTime > 125 * 16 && virtualTime < 125 * 17 + 400, `it took ${virtualTime}`);
   });
 }
+
+visitTest('an error in the app stops it and says so', laptop, async (visit, page) => {
+  await visit.openMenu();
+  await page.evaluate(() => {
+    const { fillText } = CanvasRenderingContext2D.prototype;
+    CanvasRenderingContext2D.prototype.fillText = function (text, ...rest) {
+      if (text === 'Once Upon a Now...') throw new Error('a broken canvas');
+      return fillText.call(this, text, ...rest);
+    };
+  });
+  await visit.tapText('the Story');
+  await page.getByText('Quorvane has stopped').waitFor();
+  assert.equal(await page.locator('canvas').count(), 0);
+  assert.match(visit.errors.splice(0).join(), /a broken canvas/);
+});
