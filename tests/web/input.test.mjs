@@ -6,6 +6,7 @@ import { fileURLToPath } from 'node:url';
 import { serve } from '../../src/hosts/web/serve.mjs';
 import { laptop, phone, seedProgress } from './support/browser.mjs';
 import { Visit, visitTest } from './support/visit.mjs';
+import { Waiter } from './support/waiter.mjs';
 
 /** The size of the largest of the arrows' signs, which grow with the model. */
 async function zoomOf(visit) {
@@ -123,20 +124,30 @@ function lineOf({ texts }) {
 // scrolls towards its end as far as the wheel says: so many of the window's points, lines of the
 // list's text give or take a browser's idea of a line, or heights of the screen. Half a page leaves
 // some of the list in view to measure by. A pinch on a touchpad comes as a wheel with Ctrl held,
-// and scrolls nothing.
-for (const [name, wheel, reach] of [
+// and scrolls nothing. In a window made smaller once the app has started, which scales the content
+// down, the list still goes as far on the screen.
+const smaller = { width: 1366, height: 256 };
+for (const [name, wheel, reach, resized] of [
   ['the wheel in pixels scrolls', { deltaMode: 0, deltaY: 120 }, () => 120],
   ['the wheel in lines scrolls', { deltaMode: 1, deltaY: 3 }, (line) => 3 * line],
   ['the wheel in pages scrolls', { deltaMode: 2, deltaY: 0.5 }, (line, screen) => 0.5 * screen],
   ["a touchpad's pinch scrolls", { deltaMode: 0, deltaY: 120, ctrlKey: true }, () => 0],
+  ['in a smaller window, the wheel scrolls', { deltaMode: 0, deltaY: 60 }, () => 60, smaller],
 ]) {
   visitTest(`${name} a list as far as it says`, laptop, async (visit, page) => {
     await visit.openMenu();
     await visit.tap(await visit.outermostPicture(-1, 1)); // The information icon.
     await visit.tapText('Key Limitations');
+    if (resized) {
+      await page.setViewportSize(resized);
+      await page.locator(`canvas[width="${resized.width}"][height="${resized.height}"]`).waitFor();
+      await visit.settle();
+    }
     const before = await visit.drawn();
     const lowest = before.texts.at(-1);
-    const init = { ...wheel, clientX: 683, clientY: 500, bubbles: true, cancelable: true };
+    const { width, height } = page.viewportSize();
+    const at = { clientX: width / 2, clientY: 0.65 * height };
+    const init = { ...wheel, ...at, bubbles: true, cancelable: true };
     const defaultPrevented = await page.evaluate((init) => {
       const under = document.elementFromPoint(init.clientX, init.clientY);
       return !under.dispatchEvent(new WheelEvent('wheel', init));
@@ -206,15 +217,25 @@ visitTest(
   },
 );
 
-/** Goes back, and waits for the page to have stepped forward again. */
-const backInVain = (page) =>
-  page.evaluate(
+/** Goes back, and waits for the page to have stepped forward again, failing after a bound. */
+async function backInVain(page) {
+  const cameBack = page.evaluate(
     () =>
       new Promise((resolve) => {
         addEventListener('popstate', () => history.state && resolve());
         history.back();
       }),
   );
+  const waiter = new Waiter();
+  let outcome;
+  cameBack.then(
+    () => (outcome = {}),
+    (error) => (outcome = { error }),
+  );
+  cameBack.finally(waiter.wake).catch(() => {});
+  await waiter.until('the page to step forward again after back on the model screen', () => outcome);
+  if (outcome.error) throw outcome.error;
+}
 
 for (const [name, goBack] of [
   ["the browser's back", (page) => page.evaluate(() => history.back())],
